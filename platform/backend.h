@@ -1,0 +1,30 @@
+// The narrow interface between the platform and what shows its frames: open
+// the display, pump events, present a frame, read the clock, wait, end.
+// Two implementations: the SDL window and the headless one for tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "frame_buffer.h"
+#include "input.h"
+
+namespace platform {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual void Open(int width, int height, bool fullscreen) = 0;
+  virtual void Close() = 0;
+  virtual void Present(const FrameBuffer& frame) = 0;
+  virtual void PumpEvents(Input& input) = 0;       // deliver pending events
+  virtual std::int64_t Millis() = 0;               // milliseconds since the platform started
+  virtual void WaitUntil(std::int64_t millis) = 0; // return once Millis() >= millis
+  virtual void HideCursor() = 0;
+  [[noreturn]] virtual void Exit(int status) = 0;
+};
+
+// Supplied by whichever backend library the program links.
+std::unique_ptr<Backend> MakeDefaultBackend();
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+// The headless backend: a virtual clock, input scripted by frame, presented
+// frames kept in memory. Tests drive whole programs through it.
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "headless.h"
+#include "png_codec.h"
+#include "state.h"
+
+namespace platform::headless {
+namespace {
+
+// Pumps in a row without a present or a scripted event before we decide a
+// program is waiting for input that will never come.
+constexpr int kIdlePumpLimit = 100000;
+
+class HeadlessBackend final : public Backend {
+ public:
+  void Open(int, int, bool) override {}
+  void Close() override {}
+
+  void Present(const FrameBuffer& frame) override {
+    last_presented = frame;
+    present_times.push_back(now);
+    ++presented;
+    idle_pumps = 0;
+    if (hook) hook(presented);
+  }
+
+  void PumpEvents(Input& input) override {
+    auto end = script.upper_bound(presented);
+    if (script.begin() == end) {
+      if (++idle_pumps > kIdlePumpLimit)
+        throw std::runtime_error("headless: the program waits for input that no script provides");
+      return;
+    }
+    for (auto it = script.begin(); it != end; ++it) {
+      const Event& e = it->second;
+      switch (e.type) {
+        case EventType::KeyDown: input.KeyPressed(e.code); break;
+        case EventType::KeyUp: input.KeyReleased(e.code); break;
+        case EventType::ButtonDown: input.ButtonPressed(e.code); break;
+        case EventType::ButtonUp: input.ButtonReleased(e.code); break;
+      }
+    }
+    script.erase(script.begin(), end);
+    idle_pumps = 0;
+  }
+
+  // Reading the clock costs a virtual millisecond, so a program that spins on
+  // MilliSecs() still sees time pass.
+  std::int64_t Millis() override { return now++; }
+  void WaitUntil(std::int64_t millis) override { now = std::max(now, millis); }
+  void HideCursor() override {}
+  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+
+  std::int64_t now = 0;
+  int presented = 0;
+  int idle_pumps = 0;
+  std::multimap<int, Event> script;
+  std::vector<std::int64_t> present_times;
+  FrameBuffer last_presented;
+  DrawLog log;
+  std::function<void(int)> hook;
+};
+
+HeadlessBackend& Headless() {
+  auto* backend = dynamic_cast<HeadlessBackend*>(State().backend.get());
+  if (!backend) throw std::logic_error("headless: not installed");
+  return *backend;
+}
+
+}  // namespace
+
+void Install() { InstallBackend(std::make_unique<HeadlessBackend>()); }
+
+void At(int frame, Event event) { Headless().script.emplace(frame, event); }
+
+void PressKey(int frame, int key) {
+  At(frame, {EventType::KeyDown, key});
+  At(frame, {EventType::KeyUp, key});
+}
+
+void HoldKey(int frame, int key) { At(frame, {EventType::KeyDown, key}); }
+
+void ClickMouse(int frame, int button) {
+  At(frame, {EventType::ButtonDown, button});
+  At(frame, {EventType::ButtonUp, button});
+}
+
+int Presented() { return Headless().presented; }
+std::int64_t Now() { return Headless().now; }
+void Spend(std::int64_t millis) { Headless().now += millis; }
+const std::vector<std::int64_t>& PresentTimes() { return Headless().present_times; }
+const FrameBuffer& Screen() { return State().frame; }
+const FrameBuffer& LastPresented() { return Headless().last_presented; }
+
+void RecordDrawCalls(bool on) {
+  HeadlessBackend& b = Headless();
+  b.log.clear();
+  State().log = on ? &b.log : nullptr;
+}
+
+const DrawLog& DrawCalls() { return Headless().log; }
+void ClearDrawCalls() { Headless().log.clear(); }
+void OnPresent(std::function<void(int)> hook) { Headless().hook = std::move(hook); }
+
+bool SavePng(const FrameBuffer& frame, const std::string& path) {
+  const std::vector<std::uint8_t> png = EncodePng(frame.pixels.data(), frame.width, frame.height);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace platform::headless
+
+namespace platform {
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<headless::HeadlessBackend>(); }
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+// Links the headless backend as a program's default.
+#include "backend.h"
+
+namespace platform {
+std::unique_ptr<Backend> MakeHeadlessBackend();
+std::unique_ptr<Backend> MakeDefaultBackend() { return MakeHeadlessBackend(); }
+}  // namespace platform

@@ -1,0 +1,65 @@
+// The drawing state and the drawing operations: each records itself in the
+// draw log when a test keeps one, then hands over to the rasterizer.
+#include <cmath>
+#include <numbers>
+
+#include "platform.h"
+#include "raster.h"
+#include "state.h"
+
+namespace platform {
+namespace {
+
+int Channel(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
+void Log(DrawCall::Kind kind, std::string what, float x, float y, float x2 = 0, float y2 = 0) {
+  PlatformState& s = State();
+  if (s.log) s.log->push_back({kind, std::move(what), x, y, x2, y2, s.draw});
+}
+
+}  // namespace
+
+void SetColor(int r, int g, int b) {
+  DrawState& d = State().draw;
+  d.red = Channel(r);
+  d.green = Channel(g);
+  d.blue = Channel(b);
+}
+
+void SetAlpha(float alpha) { State().draw.alpha = alpha < 0 ? 0.0f : alpha > 1 ? 1.0f : alpha; }
+void SetBlend(int mode) { State().draw.blend = mode; }
+void SetRotation(float degrees) { State().draw.rotation = degrees; }
+
+void SetScale(float sx, float sy) {
+  DrawState& d = State().draw;
+  d.scale_x = sx;
+  d.scale_y = sy;
+}
+
+void DrawImage(const Image& image, float x, float y, int /*frame*/) {
+  if (!image) return;
+  Log(DrawCall::Kind::Image, image->source, x, y);
+  PlatformState& s = State();
+  RasterImage(s.frame, *image, x, y, s.draw);
+}
+
+void DrawLine(float x1, float y1, float x2, float y2, int draw_last_pixel) {
+  Log(DrawCall::Kind::Line, {}, x1, y1, x2, y2);
+  PlatformState& s = State();
+  // The line's vector is turned and scaled like a picture; its start stays.
+  const double radians = s.draw.rotation * (std::numbers::pi / 180.0);
+  const double c = std::cos(radians), sn = std::sin(radians);
+  const double dx = (static_cast<double>(x2) - x1) * s.draw.scale_x;
+  const double dy = (static_cast<double>(y2) - y1) * s.draw.scale_y;
+  const auto ex = static_cast<float>(x1 + dx * c - dy * sn);
+  const auto ey = static_cast<float>(y1 + dx * sn + dy * c);
+  RasterLine(s.frame, x1, y1, ex, ey, draw_last_pixel != 0, s.draw);
+}
+
+void DrawText(const std::string& text, float x, float y) {
+  Log(DrawCall::Kind::Text, text, x, y);
+  PlatformState& s = State();
+  RasterText(s.frame, text, x, y, s.draw);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The platform's whole state, kept in one place.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "draw_log.h"
+#include "draw_state.h"
+#include "frame_buffer.h"
+#include "input.h"
+#include "random.h"
+
+namespace platform {
+
+struct PlatformState {
+  std::unique_ptr<Backend> backend;
+  FrameBuffer frame;
+  DrawState draw;
+  std::uint32_t cls_colour = 0xff000000u;
+  bool auto_mid_handle = false;
+  bool display_open = false;
+  Input input;
+  double next_present = -1;  // when the next frame may be presented, ms; < 0 before the first
+  Random random;
+  std::map<std::string, std::vector<std::uint8_t>, std::less<>> incbin;
+  DrawLog* log = nullptr;  // set by tests that record draw calls
+};
+
+PlatformState& State();
+
+// Starts afresh with the given backend (the entry point and tests).
+void InstallBackend(std::unique_ptr<Backend> backend);
+
+}  // namespace platform

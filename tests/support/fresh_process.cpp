@@ -1,0 +1,37 @@
+#include "support/fresh_process.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "headless.h"
+
+namespace testing_support {
+
+bool InFreshProcess(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    int status = 0;
+    try {
+      platform::headless::Install();
+      body();
+    } catch (const platform::headless::ProgramEnded&) {
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "child: uncaught exception: %s\n", e.what());
+      status = 2;
+    }
+    if (::testing::Test::HasFailure()) status = 1;
+    std::fflush(nullptr);
+    _exit(status);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace testing_support

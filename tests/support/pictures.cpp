@@ -1,0 +1,32 @@
+#include "support/pictures.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "headless.h"
+#include "image.h"
+
+namespace testing_support {
+
+std::string SaveForInspection(const platform::FrameBuffer& frame, const std::string& name) {
+  std::filesystem::create_directories(KELVARION_TEST_OUTPUT_DIR);
+  const std::string path = std::string(KELVARION_TEST_OUTPUT_DIR) + "/" + name + ".png";
+  platform::headless::SavePng(frame, path);
+  return path;
+}
+
+Rgb RgbOf(std::uint32_t p) {
+  return {static_cast<int>(platform::RedOf(p)), static_cast<int>(platform::GreenOf(p)),
+          static_cast<int>(platform::BlueOf(p))};
+}
+
+std::string ToString(const Rgb& c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace testing_support

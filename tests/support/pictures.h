@@ -1,0 +1,27 @@
+// Pixel checks that leave evidence: on a mismatch the actual frame is saved
+// as a PNG under the build's test-output folder for a person to look at.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame_buffer.h"
+
+namespace testing_support {
+
+// Saves `frame` as test-output/<name>.png and returns the path.
+std::string SaveForInspection(const platform::FrameBuffer& frame, const std::string& name);
+
+// Channels of a packed pixel, for readable assertions.
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+Rgb RgbOf(std::uint32_t pixel);
+std::string ToString(const Rgb& rgb);
+inline void PrintTo(const Rgb& rgb, std::ostream* os) { *os << ToString(rgb); }
+
+// Whether each channel differs by at most `tolerance`.
+bool Near(const Rgb& a, const Rgb& b, int tolerance);
+
+}  // namespace testing_support
