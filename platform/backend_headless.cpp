@@ -2,7 +2,7 @@
 // frames kept in memory. Tests drive whole programs through it.
 #include <algorithm>
 #include <fstream>
-#include <map>
+#include <list>
 #include <stdexcept>
 
 #include "headless.h"
@@ -25,28 +25,35 @@ class HeadlessBackend final : public Backend {
     last_presented = frame;
     present_times.push_back(now);
     ++presented;
+    pumps_since_present = 0;
     idle_pumps = 0;
     if (hook) hook(presented);
   }
 
   void PumpEvents(Input& input) override {
-    auto end = script.upper_bound(presented);
-    if (script.begin() == end) {
-      if (++idle_pumps > kIdlePumpLimit)
-        throw std::runtime_error("headless: the program waits for input that no script provides");
-      return;
-    }
-    for (auto it = script.begin(); it != end; ++it) {
-      const Event& e = it->second;
-      switch (e.type) {
-        case EventType::KeyDown: input.KeyPressed(e.code); break;
-        case EventType::KeyUp: input.KeyReleased(e.code); break;
-        case EventType::ButtonDown: input.ButtonPressed(e.code); break;
-        case EventType::ButtonUp: input.ButtonReleased(e.code); break;
+    ++pumps_since_present;
+    bool delivered = false;
+    for (auto it = script.begin(); it != script.end();) {
+      const Scripted& s = *it;
+      const bool due = s.frame < presented || (s.frame == presented && s.pump < pumps_since_present);
+      if (!due) {
+        ++it;
+        continue;
       }
+      switch (s.event.type) {
+        case EventType::KeyDown: input.KeyPressed(s.event.code); break;
+        case EventType::KeyUp: input.KeyReleased(s.event.code); break;
+        case EventType::ButtonDown: input.ButtonPressed(s.event.code); break;
+        case EventType::ButtonUp: input.ButtonReleased(s.event.code); break;
+      }
+      it = script.erase(it);
+      delivered = true;
     }
-    script.erase(script.begin(), end);
-    idle_pumps = 0;
+    if (delivered) {
+      idle_pumps = 0;
+    } else if (++idle_pumps > kIdlePumpLimit) {
+      throw std::runtime_error("headless: the program waits for input that no script provides");
+    }
   }
 
   // Reading the clock costs a virtual millisecond, so a program that spins on
@@ -58,8 +65,14 @@ class HeadlessBackend final : public Backend {
 
   std::int64_t now = 0;
   int presented = 0;
+  int pumps_since_present = 0;
   int idle_pumps = 0;
-  std::multimap<int, Event> script;
+  struct Scripted {
+    int frame;
+    int pump;
+    Event event;
+  };
+  std::list<Scripted> script;  // in scripting order
   std::vector<std::int64_t> present_times;
   FrameBuffer last_presented;
   DrawLog log;
@@ -76,18 +89,18 @@ HeadlessBackend& Headless() {
 
 void Install() { InstallBackend(std::make_unique<HeadlessBackend>()); }
 
-void At(int frame, Event event) { Headless().script.emplace(frame, event); }
+void At(int frame, Event event, int pump) { Headless().script.push_back({frame, pump, event}); }
 
-void PressKey(int frame, int key) {
-  At(frame, {EventType::KeyDown, key});
-  At(frame, {EventType::KeyUp, key});
+void PressKey(int frame, int key, int pump) {
+  At(frame, {EventType::KeyDown, key}, pump);
+  At(frame, {EventType::KeyUp, key}, pump);
 }
 
-void HoldKey(int frame, int key) { At(frame, {EventType::KeyDown, key}); }
+void HoldKey(int frame, int key, int pump) { At(frame, {EventType::KeyDown, key}, pump); }
 
-void ClickMouse(int frame, int button) {
-  At(frame, {EventType::ButtonDown, button});
-  At(frame, {EventType::ButtonUp, button});
+void ClickMouse(int frame, int button, int pump) {
+  At(frame, {EventType::ButtonDown, button}, pump);
+  At(frame, {EventType::ButtonUp, button}, pump);
 }
 
 int Presented() { return Headless().presented; }

@@ -3,8 +3,10 @@
 //
 // Frames are counted by presents: scripted events for frame N are delivered
 // at the first event pump after N frames have been presented (frame 0: at the
-// first pump of all). Flip pumps right after presenting; WaitKey pumps while
-// it waits.
+// first pump of all). Flip pumps right after presenting. A program that waits
+// pumps again without presenting: an event scripted with pump p is held back
+// until the (p+1)-th pump after the N-th present. WaitKey pumps once before
+// it drops pending presses (pump 1) and then once per wait step (pump 2 on).
 #pragma once
 
 #include <cstdint>
@@ -32,10 +34,11 @@ struct Event {
   EventType type;
   int code;  // key code or mouse button
 };
-void At(int frame, Event event);
-void PressKey(int frame, int key);        // down and up within frame `frame`
-void HoldKey(int frame, int key);         // down only
-void ClickMouse(int frame, int button = 1);
+inline constexpr int kDuringWaitKey = 2;  // the first pump of WaitKey's wait
+void At(int frame, Event event, int pump = 0);
+void PressKey(int frame, int key, int pump = 0);   // down and up at one pump
+void HoldKey(int frame, int key, int pump = 0);    // down only
+void ClickMouse(int frame, int button = 1, int pump = 0);
 
 int Presented();                          // frames presented so far
 std::int64_t Now();                       // the virtual clock, ms

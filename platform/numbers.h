@@ -17,8 +17,14 @@ constexpr double D(float value) { return value; }
 // Round a double-precision result once, on store.
 constexpr float Single(double value) { return static_cast<float>(value); }
 
-// Float to integer, truncating toward zero.
-constexpr int Trunc(double value) { return static_cast<int>(value); }
+// Float to integer, truncating toward zero. Values beyond the int range
+// saturate and NaN gives 0, where a bare cast would be undefined.
+constexpr int Trunc(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return 2147483647;
+  if (value <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(value);
+}
 
 // Numbers as text: integers in decimal, floats with nine significant digits.
 inline std::string ToText(int value) { return std::to_string(value); }

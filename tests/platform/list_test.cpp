@@ -33,7 +33,11 @@ std::vector<std::string> Walk(const Ref<TList>& list) {
 class ListTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::GCCollect(); }
-  void TearDown() override { platform::GCCollect(); }
+  // Things record their end in `destroyed`: collect them while it still exists.
+  void TearDown() override {
+    list = nullptr;
+    platform::GCCollect();
+  }
   Ref<TList> list = New<TList>();
   Ref<Thing> Add(const std::string& name) {
     auto t = New<Thing>(name, &destroyed);

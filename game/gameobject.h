@@ -1,0 +1,11 @@
+// tgameobject: the base of every game object, in the game and the variants.
+// One step per frame in update: move, apply the object's rules, draw itself,
+// possibly leave its list.
+#pragma once
+
+#include "platform.h"
+
+class tgameobject : public platform::Object {
+ public:
+  virtual void update() = 0;
+};

@@ -1,0 +1,172 @@
+// The title screen and the exit screen, in whole runs of the game. The
+// hooks and assertions run in the game's own process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "settings.h"
+#include "state.h"
+#include "support/game_run.h"
+
+namespace {
+
+using game_testing::Iteration;
+using game_testing::RunGame;
+using platform::DrawCall;
+namespace headless = platform::headless;
+
+constexpr int kSpace = 32;
+constexpr int kEscape = 27;
+constexpr int kA = 65;
+
+struct Text {
+  std::string text;
+  float x, y, scale;
+  int grey;
+  friend bool operator==(const Text&, const Text&) = default;
+};
+
+void PrintTo(const Text& t, std::ostream* os) {
+  *os << '"' << t.text << "\" at (" << t.x << ", " << t.y << ") scale " << t.scale << " grey " << t.grey;
+}
+
+std::vector<Text> TextsOf(const std::vector<DrawCall>& calls) {
+  std::vector<Text> texts;
+  for (const DrawCall& c : calls)
+    if (c.kind == DrawCall::Kind::Text) texts.push_back({c.what, c.x, c.y, c.state.scale_x, c.state.red});
+  return texts;
+}
+
+TEST(TitleScreen, ShowsTitleHintsAndControlsOnTeal) {
+  std::vector<DrawCall> calls;
+  ASSERT_TRUE(RunGame({
+      .script =
+          [] {
+            headless::RecordDrawCalls(true);
+            headless::PressKey(1, kA, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(1), kEscape);
+          },
+      .each_frame =
+          [&](int present) {
+            if (present == 1) calls = headless::DrawCalls();
+          },
+      .after_end =
+          [&] {
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls.front().kind, DrawCall::Kind::Cls);
+            for (const DrawCall& c : calls) {
+              EXPECT_EQ(c.state.alpha, 1);
+              EXPECT_EQ(c.state.rotation, 0);
+              EXPECT_EQ(c.state.red, c.state.green);
+              EXPECT_EQ(c.state.red, c.state.blue);
+            }
+            std::vector<Text> want = {
+                {"KELVARION", 300, 200, 3, 255},       {"hit any key", 300, 250, 2, 0},
+                {"Collect as many", 300, 310, 1, 0},   {"balls in a row", 300, 325, 1, 0},
+                {"as you can. Avoid", 300, 340, 1, 0}, {"spinning objects.", 300, 355, 1, 0},
+            };
+            if (game::settings::kCreditLine) want.push_back({game::settings::kCreditLine, 300, 740, 1, 0});
+            for (const Text& t : {Text{"Left klick to", 300, 400, 1, 255}, Text{"change polarity,", 300, 415, 1, 255},
+                                  Text{"hit space to pause,", 300, 430, 1, 255}, Text{"hit esc to quit.,", 300, 445, 1, 255}})
+              want.push_back(t);
+            EXPECT_EQ(TextsOf(calls), want);
+            const platform::FrameBuffer& title = headless::LastPresented();
+            EXPECT_EQ(title.At(5, 5), platform::PackArgb(255, 0, 170, 170));
+          },
+  }));
+}
+
+TEST(TitleScreen, CreditLineFitsTheWindowFromX300) {
+  if (!game::settings::kCreditLine) GTEST_SKIP() << "the game has no credit line";
+  EXPECT_LE(300 + 8 * static_cast<int>(std::string(game::settings::kCreditLine).size()), 1024);
+}
+
+TEST(TitleScreen, TheLeavingKeyAndEarlierPressesAreNotSeenByTheGame) {
+  // Space pressed before the wait is discarded; Space leaving the title is
+  // taken by the wait: neither pauses the game.
+  std::vector<int> pause;
+  ASSERT_TRUE(RunGame({
+      .script =
+          [] {
+            headless::PressKey(1, kSpace);
+            headless::PressKey(1, kSpace, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(2), kEscape);
+          },
+      .each_frame = [&](int present) { if (present > 1) pause.push_back(game::pause); },
+      .after_end = [&] { EXPECT_EQ(pause, (std::vector<int>{-1, -1, -1})); },
+  }));
+}
+
+TEST(TitleScreen, AClickDuringTheTitleDoesNotLeaveItAndFlipsThePolarityInTheFirstFrame) {
+  std::vector<int> pol;
+  ASSERT_TRUE(RunGame({
+      .script =
+          [] {
+            headless::ClickMouse(1, 1, headless::kDuringWaitKey);
+            headless::PressKey(1, kA, headless::kDuringWaitKey + 1);
+            headless::HoldKey(Iteration(2), kEscape);
+          },
+      .each_frame = [&](int) { pol.push_back(game::pol); },
+      // Title, iteration 1 (flipped there), iteration 2, exit screen.
+      .after_end = [&] { EXPECT_EQ(pol, (std::vector<int>{1, -1, -1, -1})); },
+  }));
+}
+
+TEST(TitleScreen, EscapeLeavingTheTitleAndStillHeldEndsAfterOneFrame) {
+  int presents = 0;
+  ASSERT_TRUE(RunGame({
+      .script = [] { headless::HoldKey(1, kEscape, headless::kDuringWaitKey); },
+      .each_frame = [&](int present) { presents = present; },
+      .after_end = [&] { EXPECT_EQ(presents, 3); },  // title, one running frame, exit screen
+  }));
+}
+
+TEST(TitleScreen, SpaceBeforeTheFirstFrameDrawsPauseAtFullOpacityOverTheTitle) {
+  std::vector<DrawCall> first;
+  ASSERT_TRUE(RunGame({
+      .script =
+          [] {
+            headless::RecordDrawCalls(true);
+            headless::PressKey(1, kA, headless::kDuringWaitKey);
+            headless::PressKey(1, kSpace, headless::kDuringWaitKey + 1);
+            headless::HoldKey(Iteration(1), kEscape);
+          },
+      .each_frame =
+          [&](int present) {
+            if (present == Iteration(1)) first = headless::DrawCalls();
+            headless::ClearDrawCalls();
+          },
+      .after_end =
+          [&] {
+            ASSERT_EQ(first.size(), 1u);
+            EXPECT_EQ(first[0].what, "PAUSE");
+            EXPECT_EQ(first[0].state.alpha, 1);
+          },
+  }));
+}
+
+TEST(ExitScreen, ShowsGoodByeAndGoodLuckOnTeal) {
+  std::vector<Text> texts;
+  ASSERT_TRUE(RunGame({
+      .script =
+          [] {
+            headless::RecordDrawCalls(true);
+            headless::PressKey(1, kA, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(3), kEscape);
+          },
+      .each_frame =
+          [&](int) {
+            texts = TextsOf(headless::DrawCalls());
+            headless::ClearDrawCalls();
+          },
+      .after_end =
+          [&] {
+            EXPECT_EQ(texts, (std::vector<Text>{{"GOOD BYE", 200, 200, 3, 255}, {"GOOD LUCK", 200, 240, 2, 0}}));
+            EXPECT_EQ(headless::LastPresented().At(1000, 700), platform::PackArgb(255, 0, 170, 170));
+          },
+  }));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// A small world for driving the game's objects one update at a time: the
+// headless platform with the game's pictures registered, fresh lists, and
+// the game state at its start values. The draw log is on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw_log.h"
+#include "headless.h"
+#include "spieler.h"
+#include "state.h"
+
+namespace game_testing {
+
+// Puts every game-state global back to the value it had when the program was
+// loaded, and gives the game fresh, empty lists.
+void ResetGameState();
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The one player, in spielerlist, with its position copied from the globals.
+  platform::Ref<game::tspieler> AddPlayer(float x, float y);
+
+  // Draw calls of one kind (pictures by source, text by content) since the
+  // log was last cleared.
+  std::vector<platform::DrawCall> Calls(platform::DrawCall::Kind kind) const;
+  std::vector<platform::DrawCall> Pictures(const std::string& source) const;
+};
+
+// Calls update() once on every object of the list (one walk).
+void Walk(const platform::Ref<platform::TList>& list);
+
+// The drawing state in force now, as the last update left it. Read by drawing
+// a line off the screen, so the log gains one Line call.
+platform::DrawState DrawingStateNow();
+
+// The objects of one type in a list, in list order.
+template <class T>
+std::vector<platform::Ref<T>> ObjectsIn(const platform::Ref<platform::TList>& list) {
+  std::vector<platform::Ref<T>> out;
+  for (T* o : platform::Each<T>(list)) out.emplace_back(o);
+  return out;
+}
+
+}  // namespace game_testing

@@ -1,0 +1,26 @@
+// Whole games on the headless backend: game::main() runs in a fresh process
+// with scripted input, and a hook looks at the game between frames.
+//
+// Frames are counted by presents: present 1 is the title screen, present
+// k + 1 ends the k-th iteration of the frame loop, and the present after
+// the last iteration shows the exit screen.
+#pragma once
+
+#include <functional>
+
+namespace game_testing {
+
+// Present number of the k-th iteration of the frame loop.
+constexpr int Iteration(int k) { return k + 1; }
+
+struct GameRun {
+  std::function<void()> script;                // scripted input, set up before main runs
+  std::function<void(int present)> each_frame;  // after every present, between frames
+  std::function<void()> after_end;             // once the program has ended
+};
+
+// Runs the game to its end; true when it ended with status 0 and every
+// assertion in the hooks passed.
+bool RunGame(const GameRun& run);
+
+}  // namespace game_testing
