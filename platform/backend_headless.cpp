@@ -22,6 +22,7 @@ class HeadlessBackend final : public Backend {
   void Close() override {}
 
   void Present(const FrameBuffer& frame) override {
+    spinning = false;
     last_presented = frame;
     present_times.push_back(now);
     ++presented;
@@ -31,6 +32,7 @@ class HeadlessBackend final : public Backend {
   }
 
   void PumpEvents(Input& input) override {
+    spinning = false;
     ++pumps_since_present;
     bool delivered = false;
     for (auto it = script.begin(); it != script.end();) {
@@ -56,14 +58,22 @@ class HeadlessBackend final : public Backend {
     }
   }
 
-  // Reading the clock costs a virtual millisecond, so a program that spins on
-  // MilliSecs() still sees time pass.
-  std::int64_t Millis() override { return now++; }
-  void WaitUntil(std::int64_t millis) override { now = std::max(now, millis); }
+  // Time stands still between the program's other calls, except that a
+  // program spinning on the clock sees a millisecond pass per repeated read.
+  std::int64_t Millis() override {
+    if (spinning) ++now;
+    spinning = true;
+    return now;
+  }
+  void WaitUntil(std::int64_t millis) override {
+    spinning = false;
+    now = std::max(now, millis);
+  }
   void HideCursor() override {}
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 
   std::int64_t now = 0;
+  bool spinning = false;  // the last call was a read of the clock
   int presented = 0;
   int pumps_since_present = 0;
   int idle_pumps = 0;

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "object.h"
 
 namespace platform {
+
+struct RasterTexels;  // raster_texels.h
 
 // Texels are packed 0xAARRGGBB with straight (not premultiplied) alpha.
 inline constexpr std::uint32_t PackArgb(unsigned a, unsigned r, unsigned g, unsigned b) {
@@ -26,6 +29,16 @@ class TImage : public Object {
   float handle_x = 0;  // the point drawn at the position given to DrawImage
   float handle_y = 0;
   std::vector<std::uint32_t> texels;  // width * height, row by row from the top
+
+  // Cache for ImagesCollide (collide_mask.cpp): one bit per texel, set where
+  // alpha >= 128, built on the first collision test. Empty until then; the
+  // texels must not change once it is built.
+  mutable std::vector<std::uint64_t> solid_mask;
+
+  // Cache for drawing (raster_texels.cpp): an edge-padded copy of the texels
+  // and where they are transparent, built on the first draw. Rebuilt when the
+  // size or the texel vector is replaced; reset it after editing texels in place.
+  mutable std::shared_ptr<const RasterTexels> raster_texels;
 
   std::uint32_t At(int x, int y) const { return texels[static_cast<std::size_t>(y) * width + x]; }
 };

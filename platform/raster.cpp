@@ -1,9 +1,13 @@
-// Placeholder rasterizer (being written).
+// The rasterizer's simplest operation; the others live beside it:
+// raster_image.cpp (pictures), raster_line.cpp, raster_text.cpp.
+#include <algorithm>
+
 #include "raster.h"
 
 namespace platform {
-void RasterClear(FrameBuffer& frame, std::uint32_t colour) { frame.pixels.assign(frame.pixels.size(), colour); }
-void RasterImage(FrameBuffer&, const TImage&, float, float, const DrawState&) {}
-void RasterLine(FrameBuffer&, float, float, float, float, bool, const DrawState&) {}
-void RasterText(FrameBuffer&, std::string_view, float, float, const DrawState&) {}
+
+void RasterClear(FrameBuffer& frame, std::uint32_t colour) {
+  std::fill(frame.pixels.begin(), frame.pixels.end(), colour | 0xff000000u);
+}
+
 }  // namespace platform

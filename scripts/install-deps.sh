@@ -3,7 +3,7 @@
 # only those that are missing. Uses sudo when not root.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick)
 
 missing=()

@@ -20,6 +20,7 @@ namespace headless = platform::headless;
 constexpr int kSpace = 32;
 constexpr int kEscape = 27;
 constexpr int kA = 65;
+constexpr int kReturn = 13;
 
 struct Text {
   std::string text;
@@ -129,8 +130,10 @@ TEST(TitleScreen, SpaceBeforeTheFirstFrameDrawsPauseAtFullOpacityOverTheTitle) {
       .script =
           [] {
             headless::RecordDrawCalls(true);
-            headless::PressKey(1, kA, headless::kDuringWaitKey);
-            headless::PressKey(1, kSpace, headless::kDuringWaitKey + 1);
+            // Return and Space in one go: the wait takes one press (the
+            // lower code), Space stays pending for the first frame.
+            headless::PressKey(1, kReturn, headless::kDuringWaitKey);
+            headless::PressKey(1, kSpace, headless::kDuringWaitKey);
             headless::HoldKey(Iteration(1), kEscape);
           },
       .each_frame =

@@ -31,24 +31,24 @@ const StartValues kStart;
 }  // namespace
 
 void ResetGameState() {
-  using namespace game;
-  pause = kStart.pause;
-  levelziel = kStart.levelziel;
-  hard = kStart.hard;
-  combo = kStart.combo;
-  maxcombo = kStart.maxcombo;
-  maxscore = kStart.maxscore;
-  anzeigealpha = kStart.anzeigealpha;
-  pol = kStart.pol;
-  spielerx = kStart.spielerx;
-  spielery = kStart.spielery;
-  spielerspx = kStart.spielerspx;
-  spielerspy = kStart.spielerspy;
-  spielerboomx = kStart.spielerboomx;
-  spielerboomy = kStart.spielerboomy;
-  stelle = kStart.stelle;
-  farb = kStart.farb;
-  for (auto* list : {&gegnerlist, &extralist, &spielerlist, &spielerfxlist, &boomlist, &typolist, &pfeillist})
+  game::pause = kStart.pause;
+  game::levelziel = kStart.levelziel;
+  game::hard = kStart.hard;
+  game::combo = kStart.combo;
+  game::maxcombo = kStart.maxcombo;
+  game::maxscore = kStart.maxscore;
+  game::anzeigealpha = kStart.anzeigealpha;
+  game::pol = kStart.pol;
+  game::spielerx = kStart.spielerx;
+  game::spielery = kStart.spielery;
+  game::spielerspx = kStart.spielerspx;
+  game::spielerspy = kStart.spielerspy;
+  game::spielerboomx = kStart.spielerboomx;
+  game::spielerboomy = kStart.spielerboomy;
+  game::stelle = kStart.stelle;
+  game::farb = kStart.farb;
+  for (auto* list : {&game::gegnerlist, &game::extralist, &game::spielerlist, &game::spielerfxlist, &game::boomlist,
+                     &game::typolist, &game::pfeillist})
     *list = platform::New<platform::TList>();
 }
 

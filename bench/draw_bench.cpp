@@ -1,0 +1,75 @@
+// Single drawing operations the game leans on: the 768x768 glow over the
+// whole playfield, the floating text's four huge, mostly off-screen drawings,
+// and the stress scene's turned and magnified pictures on their own.
+#include <benchmark/benchmark.h>
+
+#include "headless.h"
+#include "platform.h"
+#include "stress_scene.h"
+
+namespace {
+
+void OpenDisplay() {
+  platform::headless::Install();
+  platform::Graphics(1024, 768, 0, 60, 0);
+  platform::AutoMidHandle(1);
+  platform::SetBlend(3);
+}
+
+platform::Image ScenePicture(const char* name) {
+  return platform::LoadImage(bench::StressSceneFolder() + "/" + name + ".png");
+}
+
+// The glow as the game draws it: centred, yellow, alpha 0.08.
+void GlowPicture(benchmark::State& state) {
+  OpenDisplay();
+  const platform::Image glow = ScenePicture("glow");
+  platform::SetColor(255, 255, 0);
+  platform::SetAlpha(0.08f);
+  for (auto _ : state) platform::DrawImage(glow, 512, 384);
+}
+BENCHMARK(GlowPicture)->Unit(benchmark::kMicrosecond);
+
+// One floating text near the end of its zoom: four drawings at scale 88.
+void FloatingText(benchmark::State& state) {
+  OpenDisplay();
+  platform::SetColor(255, 0, 100);
+  platform::SetAlpha(0.0102f);
+  platform::SetRotation(0);
+  const float x = -300, y = -200, scale = 88;
+  for (auto _ : state) {
+    platform::SetScale(3, scale);
+    platform::DrawText("LEVEL 10", x, y);
+    platform::SetScale(scale, 3);
+    platform::DrawText("LEVEL 10", x, y);
+    platform::SetScale(scale, scale);
+    platform::DrawText("LEVEL 10", x, y);
+    platform::SetScale(3, 3);
+    platform::DrawText("LEVEL 10", x, y);
+  }
+}
+BENCHMARK(FloatingText)->Unit(benchmark::kMicrosecond);
+
+// A star's halo from the stress scene: turned, scaled by 1.5, faint.
+void TurnedPicture(benchmark::State& state) {
+  OpenDisplay();
+  const platform::Image star = ScenePicture("star");
+  platform::SetColor(255, 50, 0);
+  platform::SetAlpha(0.302f);
+  platform::SetScale(1.5f, 1.5f);
+  platform::SetRotation(49);
+  for (auto _ : state) platform::DrawImage(star, 819.42645f, 548.57983f);
+}
+BENCHMARK(TurnedPicture)->Unit(benchmark::kMicrosecond);
+
+// The digit strip at x60: magnified over the whole screen, alpha 0.05.
+void MagnifiedPicture(benchmark::State& state) {
+  OpenDisplay();
+  const platform::Image digits = ScenePicture("digits");
+  platform::SetAlpha(0.05f);
+  platform::SetScale(60, 60);
+  for (auto _ : state) platform::DrawImage(digits, 512, 384);
+}
+BENCHMARK(MagnifiedPicture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Pictures: ImagesCollide for the placements a frame asks about most, and
+// LoadImage of a large built-in picture (decoding only, no disk).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "headless.h"
+#include "platform.h"
+#include "png_codec.h"
+
+namespace {
+
+using platform::Image;
+
+// A round picture with its handle at the centre: alpha 255 inside the
+// radius, fading to 0 over the outer `fade` texels.
+Image RoundPicture(int size, double fade) {
+  Image image = platform::New<platform::TImage>();
+  image->source = "bench";
+  image->width = image->height = size;
+  image->handle_x = image->handle_y = size * 0.5f;
+  const double c = size * 0.5;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double d = std::hypot(x + 0.5 - c, y + 0.5 - c);
+      const double alpha = std::clamp((c - d) / fade, 0.0, 1.0);
+      image->texels.push_back(platform::PackArgb(static_cast<unsigned>(alpha * 255), 255, 180, 40));
+    }
+  }
+  return image;
+}
+
+void ResetPlatform() {
+  platform::headless::Install();
+  platform::Graphics(1024, 768, 0, 60, 0);
+}
+
+// 54 against 42, centres `distance` apart along a diagonal, under `degrees`.
+void Collide(benchmark::State& state, double degrees, int distance, bool expected) {
+  ResetPlatform();
+  const Image large = RoundPicture(54, 4), medium = RoundPicture(42, 4);
+  platform::SetRotation(static_cast<float>(degrees));
+  const int offset = static_cast<int>(distance / std::sqrt(2.0));
+  if (platform::ImagesCollide(large, 400, 300, 0, medium, 400 + offset, 300 + offset, 0) != expected) {
+    state.SkipWithError("unexpected collision result");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::ImagesCollide(large, 400, 300, 0, medium, 400 + offset, 300 + offset, 0));
+  }
+}
+
+// Boxes overlap and the solid parts meet: the search stops at the first shared pixel.
+void BM_CollideTurned37Touching(benchmark::State& state) { Collide(state, 37, 40, true); }
+// Boxes overlap, solid parts do not: every candidate pixel is looked at.
+void BM_CollideTurned37BoxesOnly(benchmark::State& state) { Collide(state, 37, 52, false); }
+void BM_CollideTurned37FarApart(benchmark::State& state) { Collide(state, 37, 500, false); }
+void BM_CollideUnturnedTouching(benchmark::State& state) { Collide(state, 0, 40, true); }
+void BM_CollideUnturnedBoxesOnly(benchmark::State& state) { Collide(state, 0, 52, false); }
+void BM_CollideUnturnedFarApart(benchmark::State& state) { Collide(state, 0, 500, false); }
+
+BENCHMARK(BM_CollideTurned37Touching);
+BENCHMARK(BM_CollideTurned37BoxesOnly);
+BENCHMARK(BM_CollideTurned37FarApart);
+BENCHMARK(BM_CollideUnturnedTouching);
+BENCHMARK(BM_CollideUnturnedBoxesOnly);
+BENCHMARK(BM_CollideUnturnedFarApart);
+
+// A 768 x 768 picture with a radial alpha ramp, registered as a built-in file.
+void BM_LoadImage768(benchmark::State& state) {
+  ResetPlatform();
+  const Image radial = RoundPicture(768, 384);
+  const std::vector<std::uint8_t> png = platform::EncodePng(radial->texels.data(), 768, 768);
+  platform::IncbinAdd("bench/radial.png", png.data(), png.size());
+  for (auto _ : state) {
+    Image loaded = platform::LoadImage("incbin::bench/radial.png");
+    benchmark::DoNotOptimize(loaded->texels.data());
+    loaded = nullptr;
+    platform::GCCollect();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 768 * 768 * 4);
+  state.counters["png_bytes"] = static_cast<double>(png.size());
+}
+BENCHMARK(BM_LoadImage768)->Unit(benchmark::kMillisecond);
+
+}  // namespace

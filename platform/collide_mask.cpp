@@ -1,0 +1,31 @@
+// Builds a picture's solid mask on first use.
+#include "collide_mask.h"
+
+namespace platform {
+namespace {
+
+constexpr unsigned kSolidAlpha = 128;
+
+// Whole words for the row plus a spare clear word, so Bits64 may always read
+// the word after the one it starts in.
+int WordsPerRow(int width) { return (width + 63) / 64 + 1; }
+
+void Build(const TImage& image) {
+  const int per_row = WordsPerRow(image.width);
+  image.solid_mask.assign(static_cast<std::size_t>(per_row) * image.height, 0);
+  for (int y = 0; y < image.height; ++y) {
+    std::uint64_t* row = image.solid_mask.data() + static_cast<std::size_t>(y) * per_row;
+    for (int x = 0; x < image.width; ++x) {
+      if (AlphaOf(image.At(x, y)) >= kSolidAlpha) row[x >> 6] |= std::uint64_t{1} << (x & 63);
+    }
+  }
+}
+
+}  // namespace
+
+SolidMask::SolidMask(const TImage& image) : words_per_row_(WordsPerRow(image.width)) {
+  if (image.solid_mask.empty()) Build(image);
+  words_ = image.solid_mask.data();
+}
+
+}  // namespace platform

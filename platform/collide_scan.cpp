@@ -1,0 +1,158 @@
+// The unturned word-by-word search and the general per-pixel search for a
+// pixel solid in two pictures. Both look only inside the intersection of the
+// pictures' screen boxes and return as soon as they find one.
+#include "collide_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "collide_mask.h"
+
+namespace platform {
+namespace {
+
+using Pixel = std::int64_t;
+
+// Screen coordinates far beyond any picture are clamped before they become
+// integers, so absurd scales or handles cannot overflow.
+constexpr double kFarAway = 1e15;
+Pixel Floor(double v) { return static_cast<Pixel>(std::floor(std::clamp(v, -kFarAway, kFarAway))); }
+Pixel Ceil(double v) { return static_cast<Pixel>(std::ceil(std::clamp(v, -kFarAway, kFarAway))); }
+
+// Inclusive ranges of pixel columns and rows.
+struct PixelBox {
+  Pixel x0, y0, x1, y1;
+  bool Empty() const { return x0 > x1 || y0 > y1; }
+  PixelBox Intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+};
+
+// One picture's placement under a turn, read backwards from screen to texels.
+class Mapping {
+ public:
+  Mapping(const Placed& placed, const Turn& turn)
+      : x_(placed.x), y_(placed.y),
+        handle_x_(placed.image.handle_x), handle_y_(placed.image.handle_y),
+        width_(placed.image.width), height_(placed.image.height), turn_(turn) {}
+
+  // The pixels whose centres may lie on the picture, one pixel to spare on
+  // every side against rounding; SolidAt decides exactly.
+  PixelBox Box() const {
+    double min_x = HUGE_VAL, min_y = HUGE_VAL, max_x = -HUGE_VAL, max_y = -HUGE_VAL;
+    for (const double u : {0.0, width_}) {
+      for (const double v : {0.0, height_}) {
+        const double du = (u - handle_x_) * turn_.scale_x, dv = (v - handle_y_) * turn_.scale_y;
+        const double sx = x_ + turn_.cos * du - turn_.sin * dv;
+        const double sy = y_ + turn_.sin * du + turn_.cos * dv;
+        min_x = std::min(min_x, sx);
+        max_x = std::max(max_x, sx);
+        min_y = std::min(min_y, sy);
+        max_y = std::max(max_y, sy);
+      }
+    }
+    return {Ceil(min_x - 0.5) - 1, Ceil(min_y - 0.5) - 1, Floor(max_x - 0.5) + 1, Floor(max_y - 0.5) + 1};
+  }
+
+  // Narrows [first, last] to the pixels of row py whose centres may lie on
+  // the picture (again one pixel to spare).
+  void NarrowRow(Pixel py, Pixel& first, Pixel& last) const {
+    const double dy = static_cast<double>(py) + 0.5 - y_;
+    // Along the row, texel x and y are affine in u = px + 0.5 - x.
+    Narrow(turn_.cos / turn_.scale_x, handle_x_ + turn_.sin * dy / turn_.scale_x, width_, first, last);
+    Narrow(-turn_.sin / turn_.scale_y, handle_y_ + turn_.cos * dy / turn_.scale_y, height_, first, last);
+  }
+
+  bool SolidAt(const SolidMask& mask, Pixel px, Pixel py) const {
+    const double dx = static_cast<double>(px) + 0.5 - x_, dy = static_cast<double>(py) + 0.5 - y_;
+    const double tx = handle_x_ + (turn_.cos * dx + turn_.sin * dy) / turn_.scale_x;
+    const double ty = handle_y_ + (turn_.cos * dy - turn_.sin * dx) / turn_.scale_y;
+    if (!(tx >= 0 && tx < width_ && ty >= 0 && ty < height_)) return false;
+    return mask.Solid(static_cast<int>(tx), static_cast<int>(ty));  // non-negative: truncation is floor
+  }
+
+ private:
+  // Keeps the pixels where 0 <= offset + slope * u <= limit.
+  void Narrow(double slope, double offset, double limit, Pixel& first, Pixel& last) const {
+    if (slope == 0) {
+      constexpr double kSlack = 1e-6;
+      if (offset < -kSlack || offset > limit + kSlack) last = first - 1;
+      return;
+    }
+    double u0 = -offset / slope, u1 = (limit - offset) / slope;
+    if (u0 > u1) std::swap(u0, u1);
+    first = std::max(first, Ceil(u0 - 0.5 + x_) - 1);
+    last = std::min(last, Floor(u1 - 0.5 + x_) + 1);
+  }
+
+  double x_, y_, handle_x_, handle_y_, width_, height_;
+  const Turn& turn_;
+};
+
+// The screen pixel that shows texel 0 of an unturned picture: pixel px shows
+// texel floor(px + 0.5 - x + handle), which is px - x + floor(handle + 0.5)
+// for integer px and x.
+Pixel UnturnedOrigin(int position, float handle) { return position - Floor(static_cast<double>(handle) + 0.5); }
+
+}  // namespace
+
+Turn TurnOf(double degrees, double scale_x, double scale_y) {
+  double turn = std::fmod(degrees, 360.0);
+  if (turn < 0) turn += 360.0;
+  double cos = 0, sin = 0;
+  if (turn == 0) {
+    cos = 1;
+  } else if (turn == 90) {
+    sin = 1;
+  } else if (turn == 180) {
+    cos = -1;
+  } else if (turn == 270) {
+    sin = -1;
+  } else {
+    const double radians = turn * (std::numbers::pi / 180.0);
+    cos = std::cos(radians);
+    sin = std::sin(radians);
+  }
+  return {cos, sin, scale_x, scale_y};
+}
+
+bool SolidOverlapUnturned(const Placed& a, const Placed& b) {
+  const Pixel ax = UnturnedOrigin(a.x, a.image.handle_x), ay = UnturnedOrigin(a.y, a.image.handle_y);
+  const Pixel bx = UnturnedOrigin(b.x, b.image.handle_x), by = UnturnedOrigin(b.y, b.image.handle_y);
+  const Pixel x0 = std::max(ax, bx), x1 = std::min(ax + a.image.width, bx + b.image.width);  // x1, y1 exclusive
+  const Pixel y0 = std::max(ay, by), y1 = std::min(ay + a.image.height, by + b.image.height);
+  if (x0 >= x1 || y0 >= y1) return false;
+
+  // x1 is the right edge of one of the two pictures, and that picture's bits
+  // past its edge read as clear: the last word of a row needs no trimming.
+  const SolidMask mask_a(a.image), mask_b(b.image);
+  for (Pixel y = y0; y < y1; ++y) {
+    const auto row_a = static_cast<int>(y - ay), row_b = static_cast<int>(y - by);
+    for (Pixel x = x0; x < x1; x += 64) {
+      const std::uint64_t bits_a = mask_a.Bits64(static_cast<int>(x - ax), row_a);
+      if ((bits_a & mask_b.Bits64(static_cast<int>(x - bx), row_b)) != 0) return true;
+    }
+  }
+  return false;
+}
+
+bool SolidOverlapMapped(const Placed& a, const Placed& b, const Turn& turn) {
+  const Mapping map_a(a, turn), map_b(b, turn);
+  const PixelBox box = map_a.Box().Intersect(map_b.Box());
+  if (box.Empty()) return false;
+
+  const SolidMask mask_a(a.image), mask_b(b.image);
+  for (Pixel py = box.y0; py <= box.y1; ++py) {
+    Pixel first = box.x0, last = box.x1;
+    map_a.NarrowRow(py, first, last);
+    map_b.NarrowRow(py, first, last);
+    for (Pixel px = first; px <= last; ++px) {
+      if (map_a.SolidAt(mask_a, px, py) && map_b.SolidAt(mask_b, px, py)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The two searches behind ImagesCollide for a screen pixel that is solid in
+// both of two placed pictures. A pixel is covered by a picture when its
+// centre maps back into the picture's texel rectangle, and solid when the
+// texel it lands in (nearest, no filtering) has alpha >= 128.
+//
+// Placement, as DrawImage places a picture:
+//   screen = position + [[cos, -sin], [sin, cos]] * diag(scale_x, scale_y) * (texel - handle)
+// Neither search reads the platform's state; ImagesCollide hands them the
+// current rotation and scale.
+#pragma once
+
+#include "image.h"
+
+namespace platform {
+
+// A picture with its handle at an integer screen position.
+struct Placed {
+  const TImage& image;
+  int x;
+  int y;
+};
+
+// The linear part of a placement: a turn followed by a scale.
+struct Turn {
+  double cos = 1;
+  double sin = 0;
+  double scale_x = 1;
+  double scale_y = 1;
+
+  bool IsIdentity() const { return cos == 1 && sin == 0 && scale_x == 1 && scale_y == 1; }
+};
+
+// Positive degrees turn clockwise on a y-down screen. Multiples of 90 degrees
+// give exact sines and cosines, so a quarter turn keeps pixel centres on the
+// same texel grid as the unturned picture.
+Turn TurnOf(double degrees, double scale_x, double scale_y);
+
+// For the identity turn only: compares the pictures' solid masks 64 texels at
+// a time over the rows the two pictures share.
+bool SolidOverlapUnturned(const Placed& a, const Placed& b);
+
+// For any turn with finite, non-zero scales: maps the centre of every pixel
+// that both pictures may cover back into each picture.
+bool SolidOverlapMapped(const Placed& a, const Placed& b, const Turn& turn);
+
+}  // namespace platform

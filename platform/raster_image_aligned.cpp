@@ -1,0 +1,211 @@
+// Drawing an unturned picture (rotation a multiple of 180 degrees, any scale,
+// mirrored or not). Its covered pixels form a rectangle, so the filter
+// footprint of each column and of each row is worked out once per draw.
+// Three ways, all sampling as raster_sample.h does:
+// - copy: texels meet pixels one to one (every fraction 0), so a pixel takes
+//   its texel as it is; the transparent ends of texel rows are skipped;
+// - magnified: more pixels than texel columns on a row: the row's two texel
+//   rows are blended once, then each pixel blends two neighbours of that;
+// - direct: each pixel filters its own footprint.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "raster_image_paths.h"
+#include "raster_sample.h"
+
+namespace platform::raster {
+namespace {
+
+// Reused from draw to draw (the platform runs on one thread).
+struct Tables {
+  std::vector<Footprint> columns;       // per covered column, left to right
+  std::vector<Footprint> rows;          // per covered row, top to bottom
+  std::vector<std::uint32_t> filtered;  // magnified: one row's two texel rows blended
+
+  // Magnified: runs of neighbouring columns that share a footprint, and each
+  // column's weights for the left and right texel, four lanes each.
+  struct Run {
+    int index;       // the footprint's left texel, padded
+    int begin, end;  // columns, counted from the first covered one
+  };
+  std::vector<Run> runs;
+  std::vector<std::uint16_t> left_weights, right_weights;
+};
+
+Tables& Scratch() {
+  static Tables tables;
+  return tables;
+}
+
+// Whether footprints step one texel at a time with no fraction.
+bool OneToOne(const std::vector<Footprint>& footprints) {
+  for (std::size_t i = 0; i < footprints.size(); ++i) {
+    if (footprints[i].frac != 0 || footprints[i].index != footprints[0].index + static_cast<int>(i)) return false;
+  }
+  return true;
+}
+
+// `count` texels of a padded row and of the row below, blended by `frac` into `out`.
+void LerpRowsInto(const std::uint32_t* top, int stride, int count, unsigned frac, std::uint32_t* out) {
+  int k = 0;
+  for (; k + 2 <= count; k += 2) NarrowTwo(LerpRows(top + k, stride, frac), out + k);
+  if (k < count) out[k] = NarrowOne(Lerp(WidenOne(top[k]), WidenOne(top[k + stride]), frac));
+}
+
+// Whether picture row `y` (clamped to the picture, as the padding is) has a
+// non-transparent texel among padded columns [first, last].
+bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
+  const RasterTexels::Run& run = texels.rows[static_cast<std::size_t>(std::clamp(y, 0, texels.height - 1))];
+  return run.begin < run.end && run.begin + 1 <= last && run.end + 1 > first;
+}
+
+template <BlendKind kKind>
+void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
+          const Ink ink) {
+  const int first = tables.columns[0].index;  // padded texel column under pixel column columns.begin
+  const int shift = first - 1 - columns.begin;  // the picture column under pixel column px is px + shift
+  for (int r = 0; r < rows.Size(); ++r) {
+    const int y = tables.rows[static_cast<std::size_t>(r)].index - 1;  // picture row
+    if (y < 0 || y >= texels.height) continue;
+    const RasterTexels::Run& run = texels.rows[static_cast<std::size_t>(y)];
+    const int begin = std::max(columns.begin, run.begin - shift);
+    const int end = std::min(columns.end, run.end - shift);
+    if (begin >= end) continue;
+    const std::uint32_t* source = texels.At(begin + shift, y);
+    std::uint32_t* pixels = frame.Row(rows.begin + r) + begin;
+    const int n = end - begin;
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+      if (((source[i] | source[i + 1]) >> 24) == 0) continue;
+      BlendTwo<kKind>(pixels + i, WidenTwo(source + i), ink);
+    }
+    if (i < n) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+  }
+}
+
+void PrepareRuns(Tables& tables) {
+  const std::size_t n = tables.columns.size();
+  tables.runs.clear();
+  tables.left_weights.resize(4 * n);
+  tables.right_weights.resize(4 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Footprint f = tables.columns[i];
+    for (std::size_t k = 0; k < 4; ++k) {
+      tables.left_weights[4 * i + k] = static_cast<std::uint16_t>(256 - f.frac);
+      tables.right_weights[4 * i + k] = static_cast<std::uint16_t>(f.frac);
+    }
+    if (tables.runs.empty() || tables.runs.back().index != f.index) {
+      tables.runs.push_back({f.index, static_cast<int>(i), static_cast<int>(i) + 1});
+    } else {
+      ++tables.runs.back().end;
+    }
+  }
+}
+
+// Weights of columns i and i + 1 in one vector.
+Lanes WeightPair(const std::vector<std::uint16_t>& weights, int i) {
+  Lanes pair;
+  std::memcpy(&pair, weights.data() + 4 * static_cast<std::size_t>(i), sizeof pair);
+  return pair;
+}
+
+template <BlendKind kKind>
+void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
+               const Ink ink) {
+  PrepareRuns(tables);
+  const int first = std::min(tables.runs.front().index, tables.runs.back().index);
+  const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
+  tables.filtered.resize(static_cast<std::size_t>(last - first + 1));
+  std::uint32_t* filtered = tables.filtered.data();
+  for (int r = 0; r < rows.Size(); ++r) {
+    const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
+    if (!RowVisible(texels, fy.index - 1, first, last) && !RowVisible(texels, fy.index, first, last)) continue;
+    LerpRowsInto(texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * texels.stride + first, texels.stride,
+                 last - first + 1, fy.frac, filtered);
+    std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
+    for (const Tables::Run& run : tables.runs) {
+      const std::uint32_t* pair = filtered + (run.index - first);
+      if (((pair[0] | pair[1]) >> 24) == 0) continue;
+      // Every column of the run blends the same two filtered texels.
+      const Lanes both = WidenTwo(pair);
+      const Lanes left = __builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3);
+      const Lanes right = __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7);
+      int i = run.begin;
+      for (; i + 2 <= run.end; i += 2) {
+        const Lanes samples =
+            (left * WeightPair(tables.left_weights, i) + right * WeightPair(tables.right_weights, i) + 128) >> 8;
+        BlendTwo<kKind>(pixels + i, samples, ink);
+      }
+      if (i < run.end) BlendOne<kKind>(pixels[i], LerpHalves(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+    }
+  }
+}
+
+template <BlendKind kKind>
+void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
+            const Ink ink) {
+  const int stride = texels.stride;
+  const int n = columns.Size();
+  for (int r = 0; r < rows.Size(); ++r) {
+    const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
+    const std::uint32_t* top = texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * stride;
+    std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+      const Footprint fx0 = tables.columns[static_cast<std::size_t>(i)];
+      const Footprint fx1 = tables.columns[static_cast<std::size_t>(i) + 1];
+      const std::uint32_t* first = top + fx0.index;
+      const std::uint32_t* second = top + fx1.index;
+      if (!AnyVisible(first, stride) && !AnyVisible(second, stride)) continue;
+      BlendTwo<kKind>(pixels + i, BilinearTwo(first, fx0.frac, fy.frac, second, fx1.frac, fy.frac, stride), ink);
+    }
+    if (i < n) {
+      const Footprint fx = tables.columns[static_cast<std::size_t>(i)];
+      const std::uint32_t* top_left = top + fx.index;
+      if (AnyVisible(top_left, stride)) BlendOne<kKind>(pixels[i], Bilinear(top_left, stride, fx.frac, fy.frac), ink);
+    }
+  }
+}
+
+template <BlendKind kKind>
+void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+  const TexelRect reach = ReachOf(texels);
+  const PixelSpan columns = placement.Columns(reach, frame.width);
+  const PixelSpan rows = placement.ExactRows(reach, frame.height);
+  if (columns.Empty() || rows.Empty()) return;
+
+  Tables& tables = Scratch();
+  tables.columns.resize(static_cast<std::size_t>(columns.Size()));
+  for (int i = 0; i < columns.Size(); ++i) {
+    const double u = placement.U(columns.begin + i, rows.begin);
+    tables.columns[static_cast<std::size_t>(i)] = Split(FilterCoordinate(u, texels.width), texels.width);
+  }
+  tables.rows.resize(static_cast<std::size_t>(rows.Size()));
+  for (int i = 0; i < rows.Size(); ++i) {
+    const double v = placement.V(columns.begin, rows.begin + i);
+    tables.rows[static_cast<std::size_t>(i)] = Split(FilterCoordinate(v, texels.height), texels.height);
+  }
+
+  const int texel_columns =
+      std::abs(tables.columns.back().index - tables.columns.front().index) + 2;  // filtered per row
+  if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
+    Copy<kKind>(frame, texels, columns, rows, tables, ink);
+  } else if (columns.Size() > texel_columns) {
+    Magnified<kKind>(frame, texels, columns, rows, tables, ink);
+  } else {
+    Direct<kKind>(frame, texels, columns, rows, tables, ink);
+  }
+}
+
+}  // namespace
+
+void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+  switch (ink.kind) {
+    case BlendKind::kMask: return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink);
+    case BlendKind::kAlpha: return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
+    case BlendKind::kAdditive: return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
+  }
+}
+
+}  // namespace platform::raster

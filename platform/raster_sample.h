@@ -1,0 +1,76 @@
+// Bilinear filtering of prepared texels (raster_texels.h) in fixed point,
+// like GL_LINEAR with clamp-to-edge on straight-alpha texels: the texel point
+// (u, v) is sampled at (u - 0.5, v - 0.5), fractions rounded to 1/256, the
+// two rows blended first (rounded to 8 bits), then the two columns. Every draw
+// path samples through these functions, so they agree to the bit.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "raster_lanes.h"
+
+namespace platform::raster {
+
+// A texel-space coordinate in 32.32 fixed point, moved by half a texel (the
+// filter's footprint) and by one texel (the padding): its integer part is the
+// padded index of the left (top) texel under the filter.
+inline std::int64_t FilterCoordinate(double t, int size) {
+  const double kept = std::clamp(t, -1.0, size + 1.0);
+  return std::llround((kept + 0.5) * 4294967296.0);
+}
+
+// A per-pixel step of a texel coordinate in the same fixed point. Steps too
+// large to represent only occur on spans one pixel long, where they are unused.
+inline std::int64_t FilterStep(double step) {
+  return std::abs(step) < 1048576.0 ? std::llround(step * 4294967296.0) : 0;
+}
+
+// The left (top) texel of a footprint, padded, and the weight of its right
+// (bottom) neighbour, 0..255.
+struct Footprint {
+  int index = 0;
+  unsigned frac = 0;
+};
+
+// `size` is the picture's width (height): indices stay within [0, size].
+inline Footprint Split(std::int64_t coordinate, int size) {
+  const std::int64_t rounded = coordinate + (std::int64_t{1} << 23);
+  const auto index = static_cast<int>(std::clamp<std::int64_t>(rounded >> 32, 0, size));
+  return {index, static_cast<unsigned>(rounded >> 24) & 255u};
+}
+
+// Two horizontally neighbouring samples (lanes 0..3 and 4..7) blended by the
+// right one's weight; the result is in lanes 0..3 (and repeated in 4..7).
+inline Lanes LerpHalves(Lanes pair, unsigned frac) {
+  const Lanes weighted = pair * SplatHalves(256 - frac, frac);
+  return (weighted + SwapHalves(weighted) + 128) >> 8;
+}
+
+// Both rows of a footprint blended: left column in lanes 0..3, right in 4..7.
+inline Lanes LerpRows(const std::uint32_t* top, int stride, unsigned frac) {
+  return Lerp(WidenTwo(top), WidenTwo(top + stride), frac);
+}
+
+// The filtered sample whose footprint's top-left texel is `top_left`.
+inline Lanes Bilinear(const std::uint32_t* top_left, int stride, unsigned frac_x, unsigned frac_y) {
+  return LerpHalves(LerpRows(top_left, stride, frac_y), frac_x);
+}
+
+// Two filtered samples (lanes 0..3 and 4..7) at once, each from its own
+// footprint; the same arithmetic as Bilinear for each.
+inline Lanes BilinearTwo(const std::uint32_t* top_left0, unsigned frac_x0, unsigned frac_y0,
+                         const std::uint32_t* top_left1, unsigned frac_x1, unsigned frac_y1, int stride) {
+  const Lanes rows0 = LerpRows(top_left0, stride, frac_y0), rows1 = LerpRows(top_left1, stride, frac_y1);
+  const Lanes left = __builtin_shufflevector(rows0, rows1, 0, 1, 2, 3, 8, 9, 10, 11);
+  const Lanes right = __builtin_shufflevector(rows0, rows1, 4, 5, 6, 7, 12, 13, 14, 15);
+  return (left * SplatHalves(256 - frac_x0, 256 - frac_x1) + right * SplatHalves(frac_x0, frac_x1) + 128) >> 8;
+}
+
+// Whether any texel of the footprint has alpha > 0.
+inline bool AnyVisible(const std::uint32_t* top_left, int stride) {
+  return ((top_left[0] | top_left[1] | top_left[stride] | top_left[stride + 1]) >> 24) != 0;
+}
+
+}  // namespace platform::raster
