@@ -15,7 +15,7 @@ cmake --build "$build" --target kelvarion_bench -j4 >/dev/null
 sh "$shared/bench/peer/build.sh" "$build/peerbench" >/dev/null
 
 peer_json=$("$build/peerbench" --scene "$scene" --renderer software --frames 300 --warmup 30 --json 2>/dev/null)
-ours_json=$("$build/bench/kelvarion_bench" --benchmark_filter='^StressScene$' --benchmark_format=json 2>/dev/null)
+ours_json=$("$build/bench/kelvarion_bench" --benchmark_filter='^StressScene/' --benchmark_format=json 2>/dev/null)
 
 peer=$(printf '%s\n' "$peer_json" | sed -n 's/.*"median_ms":[ ]*\([0-9.eE+-]*\).*/\1/p' | head -n 1)
 ours=$(printf '%s\n' "$ours_json" | sed -n 's/.*"median_ms":[ ]*\([0-9.eE+-]*\).*/\1/p' | head -n 1)

@@ -51,6 +51,9 @@ void StressScene::DrawFrame() const {
   platform::SetRotation(0);
   platform::SetScale(1, 1);
   platform::SetBlend(3);
+  // The scene's lines join the points given whatever the rotation and scale
+  // (DrawLine would turn and scale them), so lines are drawn unturned.
+  float rotation = 0, scale_x = 1, scale_y = 1;
   for (const Operation& op : operations_) {
     const auto channel = [](float v) { return static_cast<int>(v); };
     switch (op.kind) {
@@ -60,11 +63,24 @@ void StressScene::DrawFrame() const {
         break;
       case Kind::kColor: platform::SetColor(channel(op.a), channel(op.b), channel(op.c)); break;
       case Kind::kAlpha: platform::SetAlpha(op.a); break;
-      case Kind::kRotation: platform::SetRotation(op.a); break;
-      case Kind::kScale: platform::SetScale(op.a, op.b); break;
+      case Kind::kRotation:
+        rotation = op.a;
+        platform::SetRotation(rotation);
+        break;
+      case Kind::kScale:
+        scale_x = op.a;
+        scale_y = op.b;
+        platform::SetScale(scale_x, scale_y);
+        break;
       case Kind::kBlend: platform::SetBlend(channel(op.a)); break;
       case Kind::kImage: platform::DrawImage(pictures_[op.picture], op.a, op.b); break;
-      case Kind::kLine: platform::DrawLine(op.a, op.b, op.c, op.d, 1); break;
+      case Kind::kLine:
+        platform::SetRotation(0);
+        platform::SetScale(1, 1);
+        platform::DrawLine(op.a, op.b, op.c, op.d, 1);
+        platform::SetRotation(rotation);
+        platform::SetScale(scale_x, scale_y);
+        break;
     }
   }
 }

@@ -1,5 +1,4 @@
 // The display: opening it, presenting frames at a steady 60 Hz, clearing, the end.
-#include <cmath>
 #include <cstdlib>
 
 #include "platform.h"
@@ -7,32 +6,31 @@
 #include "state.h"
 
 namespace platform {
-namespace {
-
-constexpr double kFrameMillis = 1000.0 / 60.0;
-
-}  // namespace
-
 void Graphics(int width, int height, int depth, int /*hz*/, int /*flags*/) {
   PlatformState& s = State();
   s.frame.Resize(width, height);
   s.draw = DrawState{};
   s.cls_colour = PackArgb(255, 0, 0, 0);
-  s.next_present = -1;
+  s.pace_anchor = -1;
+  s.paced_frames = 0;
   s.backend->Open(width, height, depth != 0);
   s.display_open = true;
 }
 
 void Flip(int /*sync*/) {
   PlatformState& s = State();
-  // Present on a 60 Hz grid: frames 16 or 17 ms apart. A late frame is shown
-  // at once and the grid restarts from it, so nothing is made up for.
-  const auto now = static_cast<double>(s.backend->Millis());
-  if (s.next_present < 0 || now > s.next_present) s.next_present = now;
-  const double at = std::floor(s.next_present);
-  s.backend->WaitUntil(static_cast<std::int64_t>(at));
+  // Present on a 60 Hz grid counted in whole frames from an anchor: frames
+  // 16 or 17 ms apart, exactly 1000 ms per 60. A late frame is shown at once
+  // and becomes the new anchor, so nothing is made up for.
+  const std::int64_t now = s.backend->Millis();
+  std::int64_t at = s.pace_anchor + (s.paced_frames * 1000 + 59) / 60;
+  if (s.pace_anchor < 0 || now > at) {
+    s.pace_anchor = at = now;
+    s.paced_frames = 0;
+  }
+  s.backend->WaitUntil(at);
   s.backend->Present(s.frame);
-  s.next_present += kFrameMillis;
+  ++s.paced_frames;
   s.backend->PumpEvents(s.input);
 }
 

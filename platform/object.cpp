@@ -6,9 +6,11 @@
 namespace platform {
 namespace {
 
+// Never destroyed: objects released after the last collection step stay
+// reachable through it until the process ends.
 std::vector<Object*>& Queue() {
-  static std::vector<Object*> queue;
-  return queue;
+  static auto* queue = new std::vector<Object*>;
+  return *queue;
 }
 
 }  // namespace

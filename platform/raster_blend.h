@@ -4,6 +4,7 @@
 // not this file's concern.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -19,14 +20,19 @@ enum class BlendKind { kMask, kAlpha, kAdditive };
 // changes it and keeps the factors in registers.
 //
 // A sample with alpha a (0..255) covers a pixel with the weight
-// w = a * 256/255 * opacity / 256, 0..256 (256 replaces the pixel); its
-// colour is the sample's times tint / 256.
+// w = a * opacity * 256/255, 0..256 (256 replaces the pixel); its colour is
+// the sample's times tint / 256.
 struct Ink {
   BlendKind kind = BlendKind::kAlpha;
   Lanes tint{};              // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
-  Lanes fade{};              // 256 - round(alpha * 256) in every lane: what the weight loses to the opacity
+  Lanes opacity{};           // alpha * 256/255 * 256 (0..256) in every lane, unless full
   Lanes threshold{};         // alpha-tested: the least sample alpha that passes, in every lane
+  bool white = false;        // colour 255, 255, 255: samples keep their colour
+  bool full = false;         // alpha 1 (to within 1/512): the weight is the sample's alpha alone
   bool invisible = true;     // no pixel can change: skip the whole draw
+  // Packed texels below this have too little alpha to change a pixel, and so
+  // does any sample filtered from such texels alone.
+  std::uint32_t unseen_below = 0xffffffffu;
 
   // Blend modes other than 1 (alpha-tested) and 4 (additive) blend like 3.
   static Ink From(const DrawState& state) {
@@ -43,26 +49,37 @@ struct Ink {
     };
     const std::uint16_t b = factor(state.blue), g = factor(state.green), r = factor(state.red);
     ink.tint = Lanes{b, g, r, 0, b, g, r, 0};
-    const long scaled = std::lround(opacity * 256);
-    ink.fade = Splat(static_cast<unsigned>(256 - scaled));
+    const long scaled = std::lround(opacity * (65536.0 / 255.0));  // 0..257
+    ink.opacity = Splat(static_cast<unsigned>(std::min(scaled, 256L)));
+    ink.white = b == 256 && g == 256 && r == 256;
+    ink.full = scaled >= 257;
     // Texel alpha a passes the test when a / 255 * alpha >= 1/2; a * alpha is
     // exact in double, so this is the exact least such a (256: none).
-    double least = std::ceil(127.5 / opacity);
-    if (least > 0 && (least - 1) * opacity >= 127.5) least -= 1;
-    const unsigned threshold = least < 256 ? static_cast<unsigned>(least) : 256;
+    double passing = std::ceil(127.5 / opacity);
+    if (passing > 0 && (passing - 1) * opacity >= 127.5) passing -= 1;
+    const unsigned threshold = passing < 256 ? static_cast<unsigned>(passing) : 256;
     ink.threshold = Splat(threshold);
     ink.invisible = ink.kind == BlendKind::kMask ? threshold > 255 : scaled == 0;
+    if (ink.invisible) return ink;
+    // The least alpha of non-zero weight, or that passes the alpha test.
+    const unsigned least = ink.kind == BlendKind::kMask ? threshold
+                           : ink.full                   ? 1u
+                                                        : static_cast<unsigned>((128 + scaled - 1) / scaled);
+    ink.unseen_below = std::min(least, 255u) << 24;
     return ink;
   }
 
-  // The sample's colour tinted, lanes 0..255.
-  Lanes Tinted(Lanes samples) const { return (samples * tint + 128) >> 8; }
+  // Whether a sample of full alpha replaces the pixel with its own colour.
+  bool Replaces() const { return white && kind != BlendKind::kAdditive && (full || kind == BlendKind::kMask); }
+
+  // The sample's colour tinted, lanes 0..255 (the alpha lanes become 0
+  // unless the ink is white).
+  Lanes Tinted(Lanes samples) const { return white ? samples : (samples * tint + 128) >> 8; }
 
   // The weight of each sample, in all four lanes of its pixel.
   Lanes Weights(Lanes samples) const {
     const Lanes a = __builtin_shufflevector(samples, samples, 3, 3, 3, 3, 7, 7, 7, 7);
-    const Lanes w = a + (a >> 7);                 // a * 256/255, rounded
-    return w - ((w * fade + 128) >> 8);    // times the opacity
+    return full ? a + (a >> 7) : (a * opacity + 128) >> 8;  // the first is a * 256/255, rounded
   }
 };
 
@@ -76,8 +93,7 @@ inline Lanes Blend(Lanes samples, Lanes pixels, const Ink& ink) {
     const Lanes a = __builtin_shufflevector(samples, samples, 3, 3, 3, 3, 7, 7, 7, 7);
     return (a >= ink.threshold ? src : pixels) | kAlphaLanes;
   } else if constexpr (kKind == BlendKind::kAlpha) {
-    const Lanes w = ink.Weights(samples);
-    return ((src * w + pixels * (Splat(256) - w) + 128) >> 8) | kAlphaLanes;
+    return Lerp(pixels, src, ink.Weights(samples)) | kAlphaLanes;
   } else {
     const Lanes sum = pixels + ((src * ink.Weights(samples) + 128) >> 8);
     return (sum > 255 ? Splat(255) : sum) | kAlphaLanes;
@@ -96,14 +112,16 @@ inline void BlendOne(std::uint32_t& pixel, Lanes sample, const Ink& ink) {
   pixel = NarrowOne(Blend<kKind>(sample, WidenOne(pixel), ink));
 }
 
-// Blends one fully covering colour (sample alpha 255) into a run of pixels:
-// text spans and lines.
+// Blends one sample (the same in lanes 0..3 and 4..7) into a run of pixels:
+// text spans, lines, and runs of a magnified picture that do not change.
 template <BlendKind kKind>
-inline void FillSpan(std::uint32_t* pixels, int count, const Ink& ink) {
-  const Lanes white = Splat(255);
+inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& ink) {
   int i = 0;
-  for (; i + 2 <= count; i += 2) BlendTwo<kKind>(pixels + i, white, ink);
-  if (i < count) BlendOne<kKind>(pixels[i], white, ink);
+  for (; i + 2 <= count; i += 2) BlendTwo<kKind>(pixels + i, sample, ink);
+  if (i < count) BlendOne<kKind>(pixels[i], sample, ink);
 }
+
+// The sample of a fully covering texel of the ink's own colour.
+inline Lanes Solid() { return Splat(255); }
 
 }  // namespace platform::raster

@@ -24,13 +24,13 @@ struct Tables {
   std::vector<std::uint32_t> filtered;  // magnified: one row's two texel rows blended
 
   // Magnified: runs of neighbouring columns that share a footprint, and each
-  // column's weights for the left and right texel, four lanes each.
+  // column's weight of the right texel, in four lanes.
   struct Run {
     int index;       // the footprint's left texel, padded
     int begin, end;  // columns, counted from the first covered one
   };
   std::vector<Run> runs;
-  std::vector<std::uint16_t> left_weights, right_weights;
+  std::vector<std::uint16_t> weights;
 };
 
 Tables& Scratch() {
@@ -50,7 +50,7 @@ bool OneToOne(const std::vector<Footprint>& footprints) {
 void LerpRowsInto(const std::uint32_t* top, int stride, int count, unsigned frac, std::uint32_t* out) {
   int k = 0;
   for (; k + 2 <= count; k += 2) NarrowTwo(LerpRows(top + k, stride, frac), out + k);
-  if (k < count) out[k] = NarrowOne(Lerp(WidenOne(top[k]), WidenOne(top[k + stride]), frac));
+  if (k < count) out[k] = NarrowOne(Lerp(WidenOne(top[k]), WidenOne(top[k + stride]), Splat(frac)));
 }
 
 // Whether picture row `y` (clamped to the picture, as the padding is) has a
@@ -75,26 +75,27 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
     const std::uint32_t* source = texels.At(begin + shift, y);
     std::uint32_t* pixels = frame.Row(rows.begin + r) + begin;
     const int n = end - begin;
+    if (run.opaque && ink.Replaces()) {
+      std::memcpy(pixels, source, sizeof *pixels * static_cast<std::size_t>(n));  // opaque texels: alpha stays 255
+      continue;
+    }
+    const std::uint32_t unseen = ink.unseen_below;
     int i = 0;
     for (; i + 2 <= n; i += 2) {
-      if (((source[i] | source[i + 1]) >> 24) == 0) continue;
+      if (source[i] < unseen && source[i + 1] < unseen) continue;
       BlendTwo<kKind>(pixels + i, WidenTwo(source + i), ink);
     }
-    if (i < n) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+    if (i < n && source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
   }
 }
 
 void PrepareRuns(Tables& tables) {
   const std::size_t n = tables.columns.size();
   tables.runs.clear();
-  tables.left_weights.resize(4 * n);
-  tables.right_weights.resize(4 * n);
+  tables.weights.resize(4 * n);
   for (std::size_t i = 0; i < n; ++i) {
     const Footprint f = tables.columns[i];
-    for (std::size_t k = 0; k < 4; ++k) {
-      tables.left_weights[4 * i + k] = static_cast<std::uint16_t>(256 - f.frac);
-      tables.right_weights[4 * i + k] = static_cast<std::uint16_t>(f.frac);
-    }
+    for (std::size_t k = 0; k < 4; ++k) tables.weights[4 * i + k] = static_cast<std::uint16_t>(f.frac);
     if (tables.runs.empty() || tables.runs.back().index != f.index) {
       tables.runs.push_back({f.index, static_cast<int>(i), static_cast<int>(i) + 1});
     } else {
@@ -104,9 +105,9 @@ void PrepareRuns(Tables& tables) {
 }
 
 // Weights of columns i and i + 1 in one vector.
-Lanes WeightPair(const std::vector<std::uint16_t>& weights, int i) {
+Lanes WeightPair(const std::uint16_t* weights, int i) {
   Lanes pair;
-  std::memcpy(&pair, weights.data() + 4 * static_cast<std::size_t>(i), sizeof pair);
+  std::memcpy(&pair, weights + 4 * static_cast<std::ptrdiff_t>(i), sizeof pair);
   return pair;
 }
 
@@ -118,6 +119,7 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
   const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
   tables.filtered.resize(static_cast<std::size_t>(last - first + 1));
   std::uint32_t* filtered = tables.filtered.data();
+  const std::uint16_t* weights = tables.weights.data();
   for (int r = 0; r < rows.Size(); ++r) {
     const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
     if (!RowVisible(texels, fy.index - 1, first, last) && !RowVisible(texels, fy.index, first, last)) continue;
@@ -126,18 +128,19 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
     std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
     for (const Tables::Run& run : tables.runs) {
       const std::uint32_t* pair = filtered + (run.index - first);
-      if (((pair[0] | pair[1]) >> 24) == 0) continue;
-      // Every column of the run blends the same two filtered texels.
+      if (pair[0] < ink.unseen_below && pair[1] < ink.unseen_below) continue;
       const Lanes both = WidenTwo(pair);
+      if (pair[0] == pair[1]) {  // every column of the run samples the same colour
+        FillSpan<kKind>(pixels + run.begin, run.end - run.begin, both, ink);
+        continue;
+      }
+      // Every column of the run blends the same two filtered texels.
       const Lanes left = __builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3);
       const Lanes right = __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7);
+      const int end = run.end;
       int i = run.begin;
-      for (; i + 2 <= run.end; i += 2) {
-        const Lanes samples =
-            (left * WeightPair(tables.left_weights, i) + right * WeightPair(tables.right_weights, i) + 128) >> 8;
-        BlendTwo<kKind>(pixels + i, samples, ink);
-      }
-      if (i < run.end) BlendOne<kKind>(pixels[i], LerpHalves(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+      for (; i + 2 <= end; i += 2) BlendTwo<kKind>(pixels + i, Lerp(left, right, WeightPair(weights, i)), ink);
+      if (i < end) BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
     }
   }
 }
@@ -172,7 +175,7 @@ template <BlendKind kKind>
 void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
   const TexelRect reach = ReachOf(texels);
   const PixelSpan columns = placement.Columns(reach, frame.width);
-  const PixelSpan rows = placement.ExactRows(reach, frame.height);
+  const PixelSpan rows = placement.CoveredRows(reach, frame.height);
   if (columns.Empty() || rows.Empty()) return;
 
   Tables& tables = Scratch();

@@ -1,6 +1,6 @@
 // The ways a picture is drawn (used by raster_image.cpp, and by tests that
-// hold the fast ways to the general one). Each covers the pixels that
-// Placement::Covers names within the picture's reach, and samples them with
+// hold the fast ways to the general one). Each covers the pixels that the
+// Placement gives within the picture's reach, and samples them with
 // raster_sample.h, so all of them give the same frame.
 #pragma once
 

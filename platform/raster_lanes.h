@@ -5,6 +5,7 @@
 // bytes and lanes have an x86-64 form of their own. No blending rules live here.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +16,10 @@
 namespace platform::raster {
 
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));   // packed, as in memory
+using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));  // 32.32 fixed point
+
+static_assert(std::endian::native == std::endian::little, "pixels are taken apart byte by byte");
 
 #if defined(__SSE2__)
 
@@ -22,10 +27,9 @@ using Lanes = std::uint16_t __attribute__((vector_size(16)));
 inline __m128i AsM128(Lanes lanes) { return reinterpret_cast<__m128i>(lanes); }
 inline Lanes AsLanes(__m128i v) { return reinterpret_cast<Lanes>(v); }
 
-// Two neighbouring pixels: the first in lanes 0..3, the second in lanes 4..7.
-inline Lanes WidenTwo(const std::uint32_t* pixels) {
-  std::uint64_t two;
-  std::memcpy(&two, pixels, sizeof two);
+// Two pixels held in a 64-bit value (the first in its low half): the first
+// in lanes 0..3, the second in lanes 4..7.
+inline Lanes Widen(std::uint64_t two) {
   return AsLanes(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(two)), _mm_setzero_si128()));
 }
 
@@ -45,20 +49,32 @@ inline void NarrowTwo(Lanes lanes, std::uint32_t* pixels) {
   std::memcpy(pixels, &two, sizeof two);
 }
 
+// Four packed pixels: the first two widened, and the last two.
+inline Lanes WidenLow(FourPixels four) {
+  return AsLanes(_mm_unpacklo_epi8(reinterpret_cast<__m128i>(four), _mm_setzero_si128()));
+}
+inline Lanes WidenHigh(FourPixels four) {
+  return AsLanes(_mm_unpackhi_epi8(reinterpret_cast<__m128i>(four), _mm_setzero_si128()));
+}
+
+// From the pixel pairs at a = (a0, a1) and b = (b0, b1): (a0, b0, a1, b1).
+inline FourPixels Interleave(const std::uint32_t* a, const std::uint32_t* b) {
+  const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
+  return reinterpret_cast<FourPixels>(_mm_unpacklo_epi32(x, y));
+}
+
 #else
 
 using PixelBytes = std::uint8_t __attribute__((vector_size(8)));
 
-inline Lanes WidenTwo(const std::uint32_t* pixels) {
+inline Lanes Widen(std::uint64_t two) {
   PixelBytes bytes;
-  std::memcpy(&bytes, pixels, sizeof bytes);
+  std::memcpy(&bytes, &two, sizeof bytes);
   return __builtin_convertvector(bytes, Lanes);
 }
 
-inline Lanes WidenOne(std::uint32_t pixel) {
-  const std::uint32_t pair[2] = {pixel, 0};
-  return WidenTwo(pair);
-}
+inline Lanes WidenOne(std::uint32_t pixel) { return Widen(pixel); }
 
 inline std::uint32_t NarrowOne(Lanes lanes) {
   const PixelBytes bytes = __builtin_convertvector(lanes, PixelBytes);
@@ -72,7 +88,33 @@ inline void NarrowTwo(Lanes lanes, std::uint32_t* pixels) {
   std::memcpy(pixels, &bytes, sizeof bytes);
 }
 
+inline Lanes WidenLow(FourPixels four) {
+  const std::uint64_t low = static_cast<std::uint64_t>(four[1]) << 32 | four[0];
+  return Widen(low);
+}
+inline Lanes WidenHigh(FourPixels four) {
+  const std::uint64_t high = static_cast<std::uint64_t>(four[3]) << 32 | four[2];
+  return Widen(high);
+}
+
+inline FourPixels Interleave(const std::uint32_t* a, const std::uint32_t* b) { return FourPixels{a[0], b[0], a[1], b[1]}; }
+
 #endif
+
+// Two neighbouring pixels in memory.
+inline std::uint64_t LoadTwo(const std::uint32_t* pixels) {
+  std::uint64_t two;
+  std::memcpy(&two, pixels, sizeof two);
+  return two;
+}
+inline Lanes WidenTwo(const std::uint32_t* pixels) { return Widen(LoadTwo(pixels)); }
+
+// Bits 24..31 of two 32.32 fixed-point coordinates (their fractions in
+// 1/256), the first in lanes 0..3, the second in lanes 4..7.
+inline Lanes FractionLanes(TwoCoordinates at) {
+  const Lanes bits = reinterpret_cast<Lanes>((at >> 24) & 255);
+  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4);
+}
 
 inline Lanes Splat(unsigned value) { return Lanes{} + static_cast<std::uint16_t>(value); }
 
@@ -85,9 +127,10 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
 // The two pixels of a vector swapped.
 inline Lanes SwapHalves(Lanes lanes) { return __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7, 0, 1, 2, 3); }
 
-// (a * (256 - f) + b * f) / 256, rounded, lane by lane; a, b 0..255, f 0..256.
-inline Lanes Lerp(Lanes a, Lanes b, unsigned f) {
-  return (a * Splat(256 - f) + b * Splat(f) + 128) >> 8;
-}
+// (a * (256 - f) + b * f) / 256, rounded, lane by lane, for a, b 0..255 and
+// weights f 0..256. Computed as (a * 256 + (b - a) * f) / 256 with one
+// multiplication: the lanes wrap in between, but the sum lies in 0..65280,
+// so it comes out exact.
+inline Lanes Lerp(Lanes a, Lanes b, Lanes f) { return ((a << 8) + (b - a) * f + 128) >> 8; }
 
 }  // namespace platform::raster

@@ -42,7 +42,6 @@ void Plot(FrameBuffer& frame, const Axis& major, const Axis& minor, bool x_major
   }
   k_begin = std::max<std::int64_t>(k_begin, 0);
   k_end = std::min(k_end, steps);
-  const raster::Lanes white = raster::Splat(255);
   for (std::int64_t k = k_begin; k < k_end; ++k) {
     std::int64_t m;
     if (k == 0) {
@@ -56,7 +55,7 @@ void Plot(FrameBuffer& frame, const Axis& major, const Axis& minor, bool x_major
     if (m < 0 || m >= minor.limit) continue;
     const std::int64_t p = major.pixel1 + direction * k;
     const int px = static_cast<int>(x_major ? p : m), py = static_cast<int>(x_major ? m : p);
-    raster::BlendOne<kKind>(frame.Row(py)[px], white, ink);
+    raster::BlendOne<kKind>(frame.Row(py)[px], raster::Solid(), ink);
   }
 }
 

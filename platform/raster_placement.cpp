@@ -28,41 +28,41 @@ void Turn(double degrees, double& c, double& s) {
   }
 }
 
-// A pixel coordinate from a double that may be huge, infinite or NaN, kept
-// a few pixels beyond [0, limit] (enough for Refine to correct).
-int ToPixel(double value, int limit) {
-  if (!(value >= -4.0)) return -4;  // also NaN
-  if (!(value <= limit + 4.0)) return limit + 4;
-  return static_cast<int>(value);
+// Whole pixels from doubles that may be huge, infinite or NaN, kept to
+// [-1, limit + 1]: cheaper than std::floor and std::ceil, which are calls.
+double Kept(double value, int limit) {
+  if (!(value >= -1.0)) return -1.0;  // also NaN
+  if (!(value <= limit + 1.0)) return limit + 1.0;
+  return value;
+}
+int Floor(double value, int limit) {
+  const double kept = Kept(value, limit);
+  const int t = static_cast<int>(kept);
+  return t - (kept < t);
+}
+int Ceil(double value, int limit) {
+  const double kept = Kept(value, limit);
+  const int t = static_cast<int>(kept);
+  return t + (kept > t);
 }
 
-// The integers px whose a + b * px lies in [lo, hi), roughly (to be refined).
-PixelSpan Solve(double a, double b, double lo, double hi, int limit) {
-  if (b > 0) return {ToPixel(std::ceil((lo - a) / b), limit), ToPixel(std::ceil((hi - a) / b), limit)};
-  if (b < 0)
-    return {ToPixel(std::floor((hi - a) / b) + 1, limit), ToPixel(std::floor((lo - a) / b) + 1, limit)};
-  if (a >= lo && a < hi) return {-4, limit + 4};
-  return {};
+// The integers p within [0, limit) whose a + b * p lies in [lo, hi), with
+// inv_b = 1 / b.
+PixelSpan Solve(double a, double b, double inv_b, double lo, double hi, int limit) {
+  PixelSpan span;
+  if (b > 0) {
+    span = {Ceil((lo - a) * inv_b, limit), Ceil((hi - a) * inv_b, limit)};
+  } else if (b < 0) {
+    span = {Floor((hi - a) * inv_b, limit) + 1, Floor((lo - a) * inv_b, limit) + 1};
+  } else if (a >= lo && a < hi) {
+    span = {0, limit};
+  }
+  return {std::max(span.begin, 0), std::min(span.end, limit)};
 }
 
 PixelSpan Intersect(PixelSpan a, PixelSpan b) { return {std::max(a.begin, b.begin), std::min(a.end, b.end)}; }
 
-// The exact run of `covers` within [0, limit), given an estimate that is at
-// most a pixel or two off at either end: the rounding of the estimate never
-// decides which pixel is covered, `covers` does.
-template <class Covers>
-PixelSpan Refine(PixelSpan estimate, int limit, Covers covers) {
-  constexpr int kSteps = 3;
-  int b = std::clamp(estimate.begin, 0, limit);
-  int e = std::clamp(estimate.end, 0, limit);
-  if (b > e) e = b;
-  for (int i = 0; i < kSteps && b > 0 && covers(b - 1); ++i) --b;
-  for (int i = 0; i < kSteps && b < e && !covers(b); ++i) ++b;
-  if (e < b) e = b;
-  for (int i = 0; i < kSteps && e < limit && covers(e); ++i) ++e;
-  for (int i = 0; i < kSteps && e > b && !covers(e - 1); ++i) --e;
-  return {b, e};
-}
+double Inverse(double step) { return step != 0 ? 1.0 / step : 0.0; }
 
 }  // namespace
 
@@ -82,6 +82,10 @@ std::optional<Placement> Placement::Make(double x, double y, double handle_x, do
   p.inv_sy_ = 1.0 / scale_y;
   if (!std::isfinite(p.inv_sx_) || !std::isfinite(p.inv_sy_)) return std::nullopt;
   Turn(degrees, p.cos_, p.sin_);
+  p.u_step_ = p.cos_ * p.inv_sx_;
+  p.v_step_ = -p.sin_ * p.inv_sy_;
+  p.inv_u_step_ = Inverse(p.u_step_);
+  p.inv_v_step_ = Inverse(p.v_step_);
   return p;
 }
 
@@ -96,36 +100,36 @@ PixelSpan Placement::Rows(const TexelRect& r, int height) const {
       first = false;
     }
   }
-  // Centres py + 0.5 in [top, bottom], one row of margin for rounding.
-  const int begin = std::max(0, ToPixel(std::floor(top - 0.5), height) - 1);
-  const int end = std::min(height, ToPixel(std::ceil(bottom - 0.5), height) + 2);
-  return {begin, end};
+  // Centres py + 0.5 in [top, bottom], a row of margin for rounding.
+  return {std::max(0, Floor(top - 0.5, height) - 1), std::min(height, Ceil(bottom - 0.5, height) + 2)};
+}
+
+PixelSpan Placement::SpanOfU(int py, const TexelRect& r, int width) const {
+  return Solve(RowU(py), u_step_, inv_u_step_, r.u0, r.u1, width);
 }
 
 PixelSpan Placement::Span(int py, const TexelRect& r, int width) const {
-  const double dy = Dy(py);
-  const double dx0 = 0.5 - x_;  // Dx(px) = px + dx0
-  const double au = hx_ + (cos_ * dx0 + sin_ * dy) * inv_sx_;
-  const double av = hy_ + (cos_ * dy - sin_ * dx0) * inv_sy_;
-  const PixelSpan estimate =
-      Intersect(Solve(au, UStep(), r.u0, r.u1, width), Solve(av, VStep(), r.v0, r.v1, width));
-  return Refine(estimate, width, [&](int px) { return Covers(px, py, r); });
+  return Intersect(SpanOfU(py, r, width), Solve(RowV(py), v_step_, inv_v_step_, r.v0, r.v1, width));
 }
 
-PixelSpan Placement::Columns(const TexelRect& r, int width) const {
-  const double au = hx_ + cos_ * (0.5 - x_) * inv_sx_;
-  return Refine(Solve(au, UStep(), r.u0, r.u1, width), width, [&](int px) {
-    const double u = U(px, 0);
-    return u >= r.u0 && u < r.u1;
-  });
+PixelSpan Placement::Columns(const TexelRect& r, int width) const { return SpanOfU(0, r, width); }
+
+bool Placement::RowCovered(int py, const TexelRect& r) const {
+  const double v = RowV(py);  // as Span sees it: v does not change along the row
+  return v >= r.v0 && v < r.v1;
 }
 
-PixelSpan Placement::ExactRows(const TexelRect& r, int height) const {
-  const double av = hy_ + cos_ * (0.5 - y_) * inv_sy_;
-  return Refine(Solve(av, cos_ * inv_sy_, r.v0, r.v1, height), height, [&](int py) {
-    const double v = V(0, py);
-    return v >= r.v0 && v < r.v1;
-  });
+PixelSpan Placement::CoveredRows(const TexelRect& r, int height) const {
+  // v = a + b * py; solved, then the ends settled by RowCovered (the covered
+  // rows are one run, v being monotonic in py).
+  const double b = cos_ * inv_sy_;
+  const double a = RowV(0);
+  PixelSpan rows = Solve(a, b, Inverse(b), r.v0, r.v1, height);
+  for (int i = 0; i < 2 && rows.begin > 0 && RowCovered(rows.begin - 1, r); ++i) --rows.begin;
+  for (int i = 0; i < 2 && rows.begin < rows.end && !RowCovered(rows.begin, r); ++i) ++rows.begin;
+  for (int i = 0; i < 2 && rows.end < height && RowCovered(rows.end, r); ++i) ++rows.end;
+  for (int i = 0; i < 2 && rows.end > rows.begin && !RowCovered(rows.end - 1, r); ++i) --rows.end;
+  return rows;
 }
 
 }  // namespace platform::raster

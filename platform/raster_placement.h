@@ -3,8 +3,11 @@
 // A texel-space point t goes to screen = position + R * diag(scale) * (t - handle),
 // R turning clockwise on the y-down screen. Drawing runs the other way: the
 // centre of each pixel maps back to a texel-space point, and the pixel is
-// covered when that point lies inside the rectangle being drawn. Every draw
-// path decides coverage with the same Covers(), so they cover the same pixels.
+// covered when that point lies inside the rectangle being drawn. Along a row
+// the point moves linearly, so the covered pixels of a row are found by
+// solving for where it enters and leaves the rectangle; every draw path
+// uses these same solutions, so they cover the same pixels (a centre exactly
+// on the edge goes whichever way the rounding of that solution takes it).
 // What is sampled there is not this file's concern.
 #pragma once
 
@@ -35,14 +38,10 @@ class Placement {
   // The texel-space point under the centre of pixel (px, py).
   double U(int px, int py) const { return hx_ + (cos_ * Dx(px) + sin_ * Dy(py)) * inv_sx_; }
   double V(int px, int py) const { return hy_ + (cos_ * Dy(py) - sin_ * Dx(px)) * inv_sy_; }
-  bool Covers(int px, int py, const TexelRect& r) const {
-    const double u = U(px, py), v = V(px, py);
-    return u >= r.u0 && u < r.u1 && v >= r.v0 && v < r.v1;
-  }
 
   // How u and v change from one pixel to the next along a row.
-  double UStep() const { return cos_ * inv_sx_; }
-  double VStep() const { return -sin_ * inv_sy_; }
+  double UStep() const { return u_step_; }
+  double VStep() const { return v_step_; }
 
   // Turned by a multiple of 180 degrees: u then depends on the column alone
   // and v on the row alone, and the covered pixels form a rectangle.
@@ -55,20 +54,28 @@ class Placement {
   // Rows of a frame `height` high that may hold covered pixels (a few more
   // than needed at most).
   PixelSpan Rows(const TexelRect& r, int height) const;
-  // The covered pixels of row py within [0, width), exactly.
+  // The covered pixels of row py within [0, width).
   PixelSpan Span(int py, const TexelRect& r, int width) const;
-  // Axis-aligned only: the covered columns within [0, width) and rows within
-  // [0, height), exactly.
+  // Axis-aligned only: the covered columns within [0, width) and the covered
+  // rows within [0, height); the same pixels as Span gives row by row.
   PixelSpan Columns(const TexelRect& r, int width) const;
-  PixelSpan ExactRows(const TexelRect& r, int height) const;
+  PixelSpan CoveredRows(const TexelRect& r, int height) const;
 
  private:
   double Dx(int px) const { return (px + 0.5) - x_; }
   double Dy(int py) const { return (py + 0.5) - y_; }
 
+  // u and v at the centre of pixel (0, py), the start of the row's line.
+  double RowU(int py) const { return hx_ + (cos_ * (0.5 - x_) + sin_ * Dy(py)) * inv_sx_; }
+  double RowV(int py) const { return hy_ + (cos_ * Dy(py) - sin_ * (0.5 - x_)) * inv_sy_; }
+  PixelSpan SpanOfU(int py, const TexelRect& r, int width) const;
+  bool RowCovered(int py, const TexelRect& r) const;
+
   double x_ = 0, y_ = 0, hx_ = 0, hy_ = 0;
   double sx_ = 1, sy_ = 1, inv_sx_ = 1, inv_sy_ = 1;
   double cos_ = 1, sin_ = 0;
+  double u_step_ = 1, v_step_ = 0;          // per pixel along a row
+  double inv_u_step_ = 1, inv_v_step_ = 0;  // 0 where the step is 0
 };
 
 }  // namespace platform::raster

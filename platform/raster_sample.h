@@ -17,8 +17,8 @@ namespace platform::raster {
 // filter's footprint) and by one texel (the padding): its integer part is the
 // padded index of the left (top) texel under the filter.
 inline std::int64_t FilterCoordinate(double t, int size) {
-  const double kept = std::clamp(t, -1.0, size + 1.0);
-  return std::llround((kept + 0.5) * 4294967296.0);
+  const double kept = std::clamp(t, -0.5, size + 1.0);
+  return static_cast<std::int64_t>((kept + 0.5) * 4294967296.0 + 0.5);  // rounded; never negative
 }
 
 // A per-pixel step of a texel coordinate in the same fixed point. Steps too
@@ -41,31 +41,40 @@ inline Footprint Split(std::int64_t coordinate, int size) {
   return {index, static_cast<unsigned>(rounded >> 24) & 255u};
 }
 
-// Two horizontally neighbouring samples (lanes 0..3 and 4..7) blended by the
-// right one's weight; the result is in lanes 0..3 (and repeated in 4..7).
-inline Lanes LerpHalves(Lanes pair, unsigned frac) {
-  const Lanes weighted = pair * SplatHalves(256 - frac, frac);
-  return (weighted + SwapHalves(weighted) + 128) >> 8;
+// A footprint's two texel rows blended: the left column in lanes 0..3, the
+// right one in lanes 4..7. `top` and `bottom` hold two neighbouring texels each.
+inline Lanes LerpRows(std::uint64_t top, std::uint64_t bottom, unsigned frac) {
+  return Lerp(Widen(top), Widen(bottom), Splat(frac));
+}
+inline Lanes LerpRows(const std::uint32_t* top, int stride, unsigned frac) {
+  return LerpRows(LoadTwo(top), LoadTwo(top + stride), frac);
 }
 
-// Both rows of a footprint blended: left column in lanes 0..3, right in 4..7.
-inline Lanes LerpRows(const std::uint32_t* top, int stride, unsigned frac) {
-  return Lerp(WidenTwo(top), WidenTwo(top + stride), frac);
+// The two columns of a LerpRows result blended: the sample in lanes 0..3
+// (repeated in 4..7).
+inline Lanes LerpColumns(Lanes rows, unsigned frac) {
+  const Lanes left = __builtin_shufflevector(rows, rows, 0, 1, 2, 3, 0, 1, 2, 3);
+  const Lanes right = __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7);
+  return Lerp(left, right, Splat(frac));
+}
+
+// Two samples at once, lanes 0..3 and 4..7, from two LerpRows results.
+inline Lanes LerpColumnsTwo(Lanes rows0, unsigned frac0, Lanes rows1, unsigned frac1) {
+  const Lanes left = __builtin_shufflevector(rows0, rows1, 0, 1, 2, 3, 8, 9, 10, 11);
+  const Lanes right = __builtin_shufflevector(rows0, rows1, 4, 5, 6, 7, 12, 13, 14, 15);
+  return Lerp(left, right, SplatHalves(frac0, frac1));
 }
 
 // The filtered sample whose footprint's top-left texel is `top_left`.
 inline Lanes Bilinear(const std::uint32_t* top_left, int stride, unsigned frac_x, unsigned frac_y) {
-  return LerpHalves(LerpRows(top_left, stride, frac_y), frac_x);
+  return LerpColumns(LerpRows(top_left, stride, frac_y), frac_x);
 }
 
-// Two filtered samples (lanes 0..3 and 4..7) at once, each from its own
-// footprint; the same arithmetic as Bilinear for each.
+// Two filtered samples at once, each from its own footprint.
 inline Lanes BilinearTwo(const std::uint32_t* top_left0, unsigned frac_x0, unsigned frac_y0,
                          const std::uint32_t* top_left1, unsigned frac_x1, unsigned frac_y1, int stride) {
-  const Lanes rows0 = LerpRows(top_left0, stride, frac_y0), rows1 = LerpRows(top_left1, stride, frac_y1);
-  const Lanes left = __builtin_shufflevector(rows0, rows1, 0, 1, 2, 3, 8, 9, 10, 11);
-  const Lanes right = __builtin_shufflevector(rows0, rows1, 4, 5, 6, 7, 12, 13, 14, 15);
-  return (left * SplatHalves(256 - frac_x0, 256 - frac_x1) + right * SplatHalves(frac_x0, frac_x1) + 128) >> 8;
+  return LerpColumnsTwo(LerpRows(top_left0, stride, frac_y0), frac_x0, LerpRows(top_left1, stride, frac_y1),
+                        frac_x1);
 }
 
 // Whether any texel of the footprint has alpha > 0.

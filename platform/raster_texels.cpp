@@ -30,7 +30,8 @@ std::shared_ptr<const RasterTexels> Prepare(const TImage& image) {
     int first = 0, last = w;
     while (first < w && AlphaOf(src[first]) == 0) ++first;
     while (last > first && AlphaOf(src[last - 1]) == 0) --last;
-    run = {first, last};
+    const bool opaque = std::all_of(src, src + w, [](std::uint32_t t) { return AlphaOf(t) == 255; });
+    run = {first, last, opaque};
     if (first < last) {
       x0 = std::min(x0, first);
       x1 = std::max(x1, last);

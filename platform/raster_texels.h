@@ -16,6 +16,7 @@ struct RasterTexels {
   struct Run {
     int begin = 0;  // texel columns [begin, end) of one row hold every texel with alpha > 0
     int end = 0;
+    bool opaque = false;  // every texel of the row has alpha 255
   };
 
   int width = 0;   // the picture's size

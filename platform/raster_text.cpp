@@ -62,7 +62,7 @@ void DrawUnturned(FrameBuffer& frame, std::string_view text, double x, double y,
         while (e < kGlyphWidth && (bits & (0x80u >> e))) ++e;
         const PixelSpan columns = Cover(x, across, cell + b, cell + e, frame.width);
         for (int py = rows.begin; py < rows.end && !columns.Empty(); ++py)
-          raster::FillSpan<kKind>(frame.Row(py) + columns.begin, columns.Size(), ink);
+          raster::FillSpan<kKind>(frame.Row(py) + columns.begin, columns.Size(), raster::Solid(), ink);
         b = e;
       }
     }
@@ -85,7 +85,6 @@ void DrawTurned(FrameBuffer& frame, std::string_view text, const raster::Placeme
   const raster::TexelRect area{0, 0, static_cast<double>(width), static_cast<double>(kGlyphHeight)};
   const std::int64_t du = std::abs(placement.UStep()) < 1048576.0 ? Fixed(placement.UStep()) : 0;
   const std::int64_t dv = std::abs(placement.VStep()) < 1048576.0 ? Fixed(placement.VStep()) : 0;
-  const raster::Lanes white = raster::Splat(255);
   const PixelSpan rows = placement.Rows(area, frame.height);
   for (int py = rows.begin; py < rows.end; ++py) {
     const PixelSpan span = placement.Span(py, area, frame.width);
@@ -97,7 +96,7 @@ void DrawTurned(FrameBuffer& frame, std::string_view text, const raster::Placeme
       const std::int64_t row = std::clamp<std::int64_t>(v >> 32, 0, kGlyphHeight - 1);
       const Glyph& glyph = *glyphs[static_cast<std::size_t>(column / kGlyphWidth)];
       if (glyph[static_cast<std::size_t>(row)] & (0x80u >> (column % kGlyphWidth)))
-        raster::BlendOne<kKind>(pixels[px], white, ink);
+        raster::BlendOne<kKind>(pixels[px], raster::Solid(), ink);
     }
   }
 }

@@ -24,7 +24,8 @@ struct PlatformState {
   bool auto_mid_handle = false;
   bool display_open = false;
   Input input;
-  double next_present = -1;  // when the next frame may be presented, ms; < 0 before the first
+  std::int64_t pace_anchor = -1;  // when the frame grid began, ms; < 0 before the first present
+  std::int64_t paced_frames = 0;  // frames presented since the anchor
   Random random;
   std::map<std::string, std::vector<std::uint8_t>, std::less<>> incbin;
   DrawLog* log = nullptr;  // set by tests that record draw calls

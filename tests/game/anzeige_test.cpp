@@ -20,7 +20,7 @@ using platform::Ref;
 
 constexpr float kFadedOut = 0.1980058252811432f;
 
-class StatusDisplayTest : public game_testing::GameTest {
+class StatusDisplayTest : public game_testing::ObjectTest {
  protected:
   // Draws one frame's display and returns its texts.
   std::vector<DrawCall> Frame() {

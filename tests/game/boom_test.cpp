@@ -42,10 +42,10 @@ Draws ReplayDraws() {
   return d;
 }
 
-class ParticleTest : public game_testing::GameTest {
+class ParticleTest : public game_testing::ObjectTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    ObjectTest::SetUp();
     shard_ = platform::LoadImage(kShard, -1);
   }
   platform::Image shard_;

@@ -28,7 +28,7 @@ constexpr const char* kRing = "incbin::bilder/boom2.png";
 // The lowest spawn interval that collected balls can bring, by build.
 constexpr int kLowestInterval = game::settings::kCredit ? 60 : 120;
 
-class BallTest : public game_testing::GameTest {
+class BallTest : public game_testing::ObjectTest {
  protected:
   // A ball at rest at (x, y), as create makes it.
   static Ref<textra> BallAt(float x, float y, int charge, float force = 0.5f) {

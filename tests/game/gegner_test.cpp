@@ -26,7 +26,7 @@ constexpr const char* kStar = "incbin::bilder/gegner.png";
 constexpr const char* kHalo = "incbin::bilder/warning.png";
 constexpr const char* kShard = "incbin::bilder/boom.png";
 
-using EnemyTest = game_testing::GameTest;
+using EnemyTest = game_testing::ObjectTest;
 
 // An enemy standing still at (x, y), as create makes it.
 Ref<tgegner> EnemyAt(float x, float y, int charge, float force = 1) {

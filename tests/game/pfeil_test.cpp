@@ -19,7 +19,7 @@ using platform::DrawCall;
 
 constexpr const char* kMarker = "incbin::bilder/pfeil.png";
 
-using MarkerTest = game_testing::GameTest;
+using MarkerTest = game_testing::ObjectTest;
 
 TEST_F(MarkerTest, DrawnInOneHundredUpdatesFadingThenGone) {
   tpfeil::create(0, 300, 0);

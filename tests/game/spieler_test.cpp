@@ -33,7 +33,7 @@ void ClickBeforeNextUpdate(int clicks) {
   platform::Flip(-1);
 }
 
-class PlayerTest : public game_testing::GameTest {
+class PlayerTest : public game_testing::ObjectTest {
  protected:
   // The player as the program makes it: New, then appended, position 0.
   Ref<tspieler> NewPlayer() {

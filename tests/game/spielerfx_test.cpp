@@ -20,7 +20,7 @@ using platform::DrawCall;
 
 constexpr const char* kRing = "incbin::bilder/spieler.png";
 
-using TrailTest = game_testing::GameTest;
+using TrailTest = game_testing::ObjectTest;
 
 // The updates in which a ring is drawn, by the difficulty at its making.
 constexpr int kUpdatesDrawn[16] = {3, 5, 8, 10, 13, 15, 17, 20, 22, 25, 27, 30, 33, 35, 38, 40};

@@ -19,7 +19,7 @@ using game_testing::Walk;
 using platform::DrawCall;
 using platform::Ref;
 
-using FloatingTextTest = game_testing::GameTest;
+using FloatingTextTest = game_testing::ObjectTest;
 
 // The four drawings of one update, checked against one corner, scale and
 // opacity: stretched in height, in width, in both, and plain.

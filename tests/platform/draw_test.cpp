@@ -369,6 +369,19 @@ TEST_F(DrawTextTest, TextTurnsClockwiseAboutItsTopLeftCorner) {
   EXPECT_FALSE(Changed(268, 100, 300, 228, kBlack).empty());
 }
 
+TEST_F(DrawTextTest, TextWhollyOffScreenDrawsNothing) {
+  const TextCase cases[] = {
+      {"left", "LEVEL 10", -65, 100, 1, 1, 0},
+      {"right", "LEVEL 10", 1024, 100, 1, 1, 0},
+      {"above", "LEVEL 10", 100, -16, 1, 1, 0},
+      {"below", "LEVEL 10", 100, 768, 1, 1, 0},
+      {"above at scale 88", "LEVEL 10", -300, -1409, 88, 88, 0},
+      {"left at scale 3 x 88", "LEVEL 10", -193, -200, 3, 88, 0},
+      {"turned away above", "LEVEL 10", 500, -1, 4, 4, 180},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(DrawAndCompare(c), 0) << c.name;
+}
+
 TEST_F(DrawTest, TextUsesTintOpacityAndBlend) {
   // Checked at the centre of the first set bit of the glyph.
   const std::string text = "H";

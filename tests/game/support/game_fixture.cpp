@@ -70,6 +70,11 @@ void GameTest::TearDown() {
   platform::GCCollect();
 }
 
+void ObjectTest::TearDown() {
+  ResetGameState();
+  GameTest::TearDown();
+}
+
 platform::Ref<game::tspieler> GameTest::AddPlayer(float x, float y) {
   game::spielerx = x;
   game::spielery = y;

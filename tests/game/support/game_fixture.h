@@ -32,6 +32,13 @@ class GameTest : public ::testing::Test {
   std::vector<platform::DrawCall> Pictures(const std::string& source) const;
 };
 
+// A GameTest that puts the game state back to its start values when it ends:
+// whole-game runs fork this process and would inherit what a test changed.
+class ObjectTest : public GameTest {
+ protected:
+  void TearDown() override;
+};
+
 // Calls update() once on every object of the list (one walk).
 void Walk(const platform::Ref<platform::TList>& list);
 

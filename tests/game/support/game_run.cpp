@@ -5,11 +5,14 @@
 #include "headless.h"
 #include "main.h"
 #include "support/fresh_process.h"
+#include "support/game_fixture.h"
 
 namespace game_testing {
 
 bool RunGame(const GameRun& run) {
   return testing_support::InFreshProcess([&] {
+    // The child starts from this process: put the game back as it was loaded.
+    ResetGameState();
     if (run.script) run.script();
     if (run.each_frame) platform::headless::OnPresent(run.each_frame);
     bool ended = false;

@@ -1,0 +1,285 @@
+// Pictures drawn on random placements and states, held against a slow
+// double-precision rendering of the drawing rules; and the rasterizer's fast
+// ways of drawing unturned pictures held against its general way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw_fixture.h"
+#include "raster_image_paths.h"
+
+namespace {
+
+using draw_testing::DrawTest;
+using draw_testing::kHeight;
+using draw_testing::kWidth;
+using platform::PackArgb;
+
+struct Placed {
+  float x = 0, y = 0, rotation = 0, sx = 1, sy = 1;
+  int red = 255, green = 255, blue = 255;
+  float alpha = 1;
+  int blend = 3;
+};
+
+std::string Describe(const platform::TImage& image, const Placed& p) {
+  return std::to_string(image.width) + "x" + std::to_string(image.height) + " handle (" +
+         std::to_string(image.handle_x) + ", " + std::to_string(image.handle_y) + ") at (" + std::to_string(p.x) +
+         ", " + std::to_string(p.y) + ") rotation " + std::to_string(p.rotation) + " scale " + std::to_string(p.sx) +
+         " x " + std::to_string(p.sy) + " colour " + std::to_string(p.red) + " " + std::to_string(p.green) + " " +
+         std::to_string(p.blue) + " alpha " + std::to_string(p.alpha) + " blend " + std::to_string(p.blend);
+}
+
+// The drawing rules in double precision, pixel by pixel: the expected frame,
+// and which pixels may go either way (centres within a hair of the picture's
+// edge, samples within a hair of the alpha test's threshold).
+struct Expected {
+  std::vector<std::uint32_t> pixels;
+  std::vector<char> loose;
+};
+
+void Reference(const platform::FrameBuffer& before, const platform::TImage& image, const Placed& p, Expected& out) {
+  out.pixels = before.pixels;
+  out.loose.assign(before.pixels.size(), 0);
+  const double radians = p.rotation * std::numbers::pi / 180.0;
+  const double c = std::cos(radians), s = std::sin(radians);
+  const double alpha = std::clamp(static_cast<double>(p.alpha), 0.0, 1.0);
+  const int w = image.width, h = image.height;
+  const auto texel = [&](int x, int y) { return image.At(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1)); };
+  constexpr double kHair = 1e-4;
+  // Only pixels near the picture can change: its corners' bounding box.
+  double left = before.width, right = 0, top = before.height, bottom = 0;
+  for (double cu : {0.0, static_cast<double>(w)}) {
+    for (double cv : {0.0, static_cast<double>(h)}) {
+      const double ex = (cu - image.handle_x) * p.sx, ey = (cv - image.handle_y) * p.sy;
+      const double sx = p.x + c * ex - s * ey, sy = p.y + s * ex + c * ey;
+      left = std::min(left, sx), right = std::max(right, sx);
+      top = std::min(top, sy), bottom = std::max(bottom, sy);
+    }
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 2);
+  const int x1 = std::min(before.width, static_cast<int>(std::ceil(right)) + 2);
+  const int y0 = std::max(0, static_cast<int>(std::floor(top)) - 2);
+  const int y1 = std::min(before.height, static_cast<int>(std::ceil(bottom)) + 2);
+  for (int py = y0; py < y1; ++py) {
+    for (int px = x0; px < x1; ++px) {
+      const double dx = px + 0.5 - p.x, dy = py + 0.5 - p.y;
+      const double u = image.handle_x + (c * dx + s * dy) / p.sx;
+      const double v = image.handle_y + (c * dy - s * dx) / p.sy;
+      const std::size_t i = static_cast<std::size_t>(py) * before.width + px;
+      const auto near = [&](double a, double b) { return std::abs(a - b) < kHair; };
+      if (near(u, 0) || near(u, w) || near(v, 0) || near(v, h)) {
+        out.loose[i] = 1;
+        continue;
+      }
+      if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
+      const double fu = u - 0.5, fv = v - 0.5;
+      const int tx = static_cast<int>(std::floor(fu)), ty = static_cast<int>(std::floor(fv));
+      const double ax = fu - tx, ay = fv - ty;
+      double sample[4];  // b, g, r, a
+      for (int k = 0; k < 4; ++k) {
+        const auto channel = [&](std::uint32_t t) { return static_cast<double>((t >> (8 * k)) & 255); };
+        const double upper = channel(texel(tx, ty)) * (1 - ax) + channel(texel(tx + 1, ty)) * ax;
+        const double lower = channel(texel(tx, ty + 1)) * (1 - ax) + channel(texel(tx + 1, ty + 1)) * ax;
+        sample[k] = upper * (1 - ay) + lower * ay;
+      }
+      const double a = sample[3] / 255 * alpha;
+      const double tint[3] = {p.blue / 255.0, p.green / 255.0, p.red / 255.0};
+      if (p.blend == 1 && std::abs(a - 0.5) < 0.01) {
+        out.loose[i] = 1;
+        continue;
+      }
+      std::uint32_t result = 0xff000000u;
+      for (int k = 0; k < 3; ++k) {
+        const double src = sample[k] * tint[k];
+        double dst = (before.pixels[i] >> (8 * k)) & 255;
+        if (p.blend == 1) {
+          if (a >= 0.5) dst = src;
+        } else if (p.blend == 4) {
+          dst = std::min(255.0, dst + src * a);
+        } else {
+          dst = src * a + dst * (1 - a);
+        }
+        result |= static_cast<std::uint32_t>(std::lround(dst)) << (8 * k);
+      }
+      out.pixels[i] = result;
+    }
+  }
+}
+
+// The largest channel difference between two pixels.
+int Difference(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int k = 0; k < 32; k += 8) most = std::max(most, std::abs(static_cast<int>((a >> k) & 255) - static_cast<int>((b >> k) & 255)));
+  return most;
+}
+
+platform::Image Noise(std::mt19937& random, int w, int h, bool with_holes) {
+  platform::Image image = platform::New<platform::TImage>();
+  image->source = "noise";
+  image->width = w;
+  image->height = h;
+  image->texels.resize(static_cast<std::size_t>(w) * h);
+  std::uniform_int_distribution<unsigned> byte(0, 255);
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (std::uint32_t& t : image->texels) {
+    const int kind = with_holes ? percent(random) : 99;
+    const unsigned a = kind < 30 ? 0 : kind < 50 ? 255 : byte(random);
+    t = PackArgb(a, byte(random), byte(random), byte(random));
+  }
+  return image;
+}
+
+// Random placements of four kinds: texels one to one with pixels, unturned
+// and scaled (also mirrored), turned by a multiple of 90 degrees, turned
+// freely; positions reach over the screen's edges.
+Placed RandomPlacement(std::mt19937& random, platform::TImage& image, int kind) {
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto between = [&](float lo, float hi) { return lo + (hi - lo) * unit(random); };
+  const auto scale = [&] {
+    const float magnitudes[] = {0.1f, 0.3f, 0.5f, 1, 1.5f, 2, 3.7f, 12, 40};
+    float m = magnitudes[random() % std::size(magnitudes)] * between(0.8f, 1.25f);
+    return random() % 4 == 0 ? -m : m;
+  };
+  Placed p;
+  image.handle_x = between(0, static_cast<float>(image.width));
+  image.handle_y = between(0, static_cast<float>(image.height));
+  p.x = between(-40, kWidth + 40);
+  p.y = between(-40, kHeight + 40);
+  switch (kind) {
+    case 0:  // one to one
+      image.handle_x = std::floor(image.handle_x);
+      image.handle_y = std::floor(image.handle_y);
+      p.x = std::floor(p.x);
+      p.y = std::floor(p.y);
+      break;
+    case 1: {
+      const float turns[] = {0, 180, 360, -180, 540};
+      p.rotation = turns[random() % std::size(turns)];
+      p.sx = scale();
+      p.sy = scale();
+      break;
+    }
+    case 2:
+      p.rotation = random() % 2 ? 90.0f : -90.0f;
+      p.sx = scale();
+      p.sy = scale();
+      break;
+    default:
+      p.rotation = between(-400, 400);
+      p.sx = scale();
+      p.sy = scale();
+      break;
+  }
+  const int blends[] = {1, 3, 4};
+  p.blend = blends[random() % 3];
+  p.alpha = between(0, 1.3f);
+  p.red = static_cast<int>(random() % 256);
+  p.green = static_cast<int>(random() % 256);
+  p.blue = static_cast<int>(random() % 256);
+  return p;
+}
+
+TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
+  std::mt19937 random(20240611);
+  const platform::Image background = Noise(random, kWidth, kHeight, false);
+  constexpr int kCases = 120;
+  constexpr int kTolerance = 2;
+  int worst_of_all = 0;
+  platform::FrameBuffer before;
+  Expected expected;
+  for (int n = 0; n < kCases; ++n) {
+    std::uniform_int_distribution<int> side(1, 24);
+    const platform::Image picture = Noise(random, side(random), side(random), true);
+    const Placed p = RandomPlacement(random, *picture, n % 4);
+
+    platform::SetRotation(0);
+    platform::SetScale(1, 1);
+    platform::SetAlpha(1);
+    platform::SetColor(255, 255, 255);
+    platform::SetBlend(1);
+    platform::DrawImage(background, 0, 0);
+    before = Screen();
+
+    platform::SetRotation(p.rotation);
+    platform::SetScale(p.sx, p.sy);
+    platform::SetAlpha(p.alpha);
+    platform::SetColor(p.red, p.green, p.blue);
+    platform::SetBlend(p.blend);
+    platform::DrawImage(picture, p.x, p.y);
+
+    Reference(before, *picture, p, expected);
+    const platform::FrameBuffer& after = Screen();
+    int wrong = 0, worst = 0;
+    for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
+      if (expected.loose[i]) continue;
+      const int d = Difference(after.pixels[i], expected.pixels[i]);
+      worst = std::max(worst, d);
+      if (d > kTolerance && ++wrong <= 3)
+        ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % kWidth << ", " << i / kWidth << ") off by " << d;
+    }
+    if (wrong > 0) {
+      ADD_FAILURE() << Describe(*picture, p) << ": " << wrong << " pixels off, worst by " << worst;
+      SaveFrame("case " + std::to_string(n));
+    }
+    worst_of_all = std::max(worst_of_all, worst);
+  }
+  RecordProperty("worst_difference", worst_of_all);
+}
+
+// The unturned ways (one-to-one copy, per-row filtering when magnified,
+// per-pixel filtering from tables) against the general turned way, on the
+// rasterizer itself: the same pixels, each within one step of 255.
+TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
+  namespace raster = platform::raster;
+  std::mt19937 random(77);
+  platform::FrameBuffer base;
+  base.Resize(320, 240);
+  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  constexpr int kCases = 300;
+  for (int n = 0; n < kCases; ++n) {
+    std::uniform_int_distribution<int> side(1, 30);
+    const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
+    Placed p = RandomPlacement(random, *picture, n % 2);
+    p.x = p.x * 320 / kWidth;
+    p.y = p.y * 240 / kHeight;
+    if (n % 2 == 0) {
+      p.x = std::floor(p.x);
+      p.y = std::floor(p.y);
+    }
+    platform::DrawState state;
+    state.red = p.red;
+    state.green = p.green;
+    state.blue = p.blue;
+    state.alpha = std::clamp(p.alpha, 0.0f, 1.0f);
+    state.blend = p.blend;
+    const raster::Ink ink = raster::Ink::From(state);
+    const auto placement =
+        raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, p.sx, p.sy, p.rotation);
+    ASSERT_TRUE(placement.has_value());
+    ASSERT_TRUE(placement->AxisAligned());
+    const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
+    if (ink.invisible || texels.Clear()) continue;
+
+    platform::FrameBuffer fast = base, general = base;
+    raster::DrawAligned(fast, texels, *placement, ink);
+    raster::DrawTurned(general, texels, *placement, ink);
+    // One to one, both ways step by whole texels: no rounding can differ.
+    const int tolerance = n % 2 == 0 ? 0 : 1;
+    int wrong = 0;
+    for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
+      const int d = Difference(fast.pixels[i], general.pixels[i]);
+      if (d > tolerance && ++wrong <= 3)
+        ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 320 << ", " << i / 320 << ") differs by " << d;
+    }
+    EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+  }
+}
+
+}  // namespace
