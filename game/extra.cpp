@@ -42,35 +42,16 @@ void textra::update() {
   // move; it reaches the position only in the next update.
   const double pullx = Pull(D(spielerx) - x, dist, force);
   const double pully = Pull(D(spielery) - y, dist, force);
-  int grey = 0;
-  if (charge < 1) {
-    grey = 255;
-    SetColor(255, 255, 255);
-    SetAlpha(0.2f);
-    DrawLine(x, y, spielerx, spielery, 1);
-    if (pol > 0) {
-      spx = Single(D(spx) + pullx);
-      spy = Single(D(spy) + pully);
-    }
-    if (pol < 0) {
-      spx = Single(D(spx) - pullx);
-      spy = Single(D(spy) - pully);
-    }
-  }
-  if (charge > 0) {
-    grey = 0;
-    SetColor(0, 0, 0);
-    SetAlpha(0.2f);
-    DrawLine(x, y, spielerx, spielery, 1);
-    if (pol > 0) {
-      spx = Single(D(spx) - pullx);
-      spy = Single(D(spy) - pully);
-    }
-    if (pol < 0) {
-      spx = Single(D(spx) + pullx);
-      spy = Single(D(spy) + pully);
-    }
-  }
+  // Exactly one colour applies: charge is a whole number, pol is never 0.
+  const bool white = charge < 1;
+  const int grey = white ? 255 : 0;
+  SetColor(grey, grey, grey);
+  SetAlpha(0.2f);
+  DrawLine(x, y, spielerx, spielery, 1);
+  // Equal colours attract, different colours repel.
+  const double towards = (white ? pol > 0 : pol < 0) ? 1 : -1;
+  spx = Single(D(spx) + towards * pullx);
+  spy = Single(D(spy) + towards * pully);
 #ifdef KELVARION_CREDIT
   this->grey = grey;
 #endif

@@ -88,48 +88,33 @@ void tgegner::DrawHalo() {
 }
 
 void tgegner::ActOnPlayer() {
+  // Exactly one colour applies: charge is a whole number, pol is never 0.
+  const bool white = charge < 1;
+  const bool same_colour = white ? pol > 0 : pol < 0;
+
+  grey = white ? 255 : 0;
+  SetColor(grey, grey, grey);
+  SetRotation(0);
+  SetAlpha(0.5f);
+  DrawLine(x, y, spielerx, spielery, 1);
+  SetAlpha(white ? 1.0f : 0.8f);  // the star's own opacity
+  if (!Inside(white ? settings::kWhiteEnemyZone : settings::kBlackEnemyZone, x, y)) return;
+
   // The pull points from the player to the enemy: adding it attracts the
   // player, subtracting it repels. Worked out afresh wherever it is used.
   auto pullx = [this] { return Pull(D(x) - spielerx, dist, force); };
   auto pully = [this] { return Pull(D(y) - spielery, dist, force); };
-
-  if (charge < 1) {
-    grey = 255;
-    SetColor(grey, grey, grey);
-    SetRotation(0);
-    SetAlpha(0.5f);
-    DrawLine(x, y, spielerx, spielery, 1);
-    SetAlpha(1);
-    if (Inside(settings::kWhiteEnemyZone, x, y)) {
-      if (pol > 0) {
-        spielerspx = Single(D(spielerspx) + pullx());
-        spielerspy = Single(D(spielerspy) + pully());
-      }
-      if (pol < 0) {
-        // Repulsion stops where it would carry the player towards a border.
-        if (StrictlyBetween(30, D(spielerx) - spielerspx - pullx(), 994)) spielerspx = Single(D(spielerspx) - pullx());
-        if (StrictlyBetween(30, D(spielery) - spielerspy - pully(), 738)) spielerspy = Single(D(spielerspy) - pully());
-      }
-    }
+  if (same_colour) {
+    spielerspx = Single(D(spielerspx) + pullx());
+    spielerspy = Single(D(spielerspy) + pully());
+    return;
   }
-  if (charge > 0) {
-    grey = 0;
-    SetColor(grey, grey, grey);
-    SetRotation(0);
-    SetAlpha(0.5f);
-    DrawLine(x, y, spielerx, spielery, 1);
-    SetAlpha(0.8f);
-    if (Inside(settings::kBlackEnemyZone, x, y)) {
-      if (pol > 0) {
-        if (StrictlyBetween(30, spielerx, 994)) spielerspx = Single(D(spielerspx) - pullx());
-        if (StrictlyBetween(30, spielery, 738)) spielerspy = Single(D(spielerspy) - pully());
-      }
-      if (pol < 0) {
-        spielerspx = Single(D(spielerspx) + pullx());
-        spielerspy = Single(D(spielerspy) + pully());
-      }
-    }
-  }
+  // Repulsion stops near the borders, each axis on its own: a white enemy
+  // tests where the push would carry the player, a black one where it is.
+  const double tested_x = white ? D(spielerx) - spielerspx - pullx() : D(spielerx);
+  if (StrictlyBetween(30, tested_x, 994)) spielerspx = Single(D(spielerspx) - pullx());
+  const double tested_y = white ? D(spielery) - spielerspy - pully() : D(spielery);
+  if (StrictlyBetween(30, tested_y, 738)) spielerspy = Single(D(spielerspy) - pully());
 }
 
 void tgegner::Burst() {
