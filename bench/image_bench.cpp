@@ -53,23 +53,23 @@ void Collide(benchmark::State& state, double degrees, int distance, bool expecte
 }
 
 // Boxes overlap and the solid parts meet: the search stops at the first shared pixel.
-void BM_CollideTurned37Touching(benchmark::State& state) { Collide(state, 37, 40, true); }
+void CollideTurned37Touching(benchmark::State& state) { Collide(state, 37, 40, true); }
 // Boxes overlap, solid parts do not: every candidate pixel is looked at.
-void BM_CollideTurned37BoxesOnly(benchmark::State& state) { Collide(state, 37, 52, false); }
-void BM_CollideTurned37FarApart(benchmark::State& state) { Collide(state, 37, 500, false); }
-void BM_CollideUnturnedTouching(benchmark::State& state) { Collide(state, 0, 40, true); }
-void BM_CollideUnturnedBoxesOnly(benchmark::State& state) { Collide(state, 0, 52, false); }
-void BM_CollideUnturnedFarApart(benchmark::State& state) { Collide(state, 0, 500, false); }
+void CollideTurned37BoxesOnly(benchmark::State& state) { Collide(state, 37, 52, false); }
+void CollideTurned37FarApart(benchmark::State& state) { Collide(state, 37, 500, false); }
+void CollideUnturnedTouching(benchmark::State& state) { Collide(state, 0, 40, true); }
+void CollideUnturnedBoxesOnly(benchmark::State& state) { Collide(state, 0, 52, false); }
+void CollideUnturnedFarApart(benchmark::State& state) { Collide(state, 0, 500, false); }
 
-BENCHMARK(BM_CollideTurned37Touching);
-BENCHMARK(BM_CollideTurned37BoxesOnly);
-BENCHMARK(BM_CollideTurned37FarApart);
-BENCHMARK(BM_CollideUnturnedTouching);
-BENCHMARK(BM_CollideUnturnedBoxesOnly);
-BENCHMARK(BM_CollideUnturnedFarApart);
+BENCHMARK(CollideTurned37Touching);
+BENCHMARK(CollideTurned37BoxesOnly);
+BENCHMARK(CollideTurned37FarApart);
+BENCHMARK(CollideUnturnedTouching);
+BENCHMARK(CollideUnturnedBoxesOnly);
+BENCHMARK(CollideUnturnedFarApart);
 
 // A 768 x 768 picture with a radial alpha ramp, registered as a built-in file.
-void BM_LoadImage768(benchmark::State& state) {
+void LoadImage768(benchmark::State& state) {
   ResetPlatform();
   const Image radial = RoundPicture(768, 384);
   const std::vector<std::uint8_t> png = platform::EncodePng(radial->texels.data(), 768, 768);
@@ -83,6 +83,6 @@ void BM_LoadImage768(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 768 * 768 * 4);
   state.counters["png_bytes"] = static_cast<double>(png.size());
 }
-BENCHMARK(BM_LoadImage768)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadImage768)->Unit(benchmark::kMillisecond);
 
 }  // namespace

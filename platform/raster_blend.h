@@ -25,7 +25,7 @@ enum class BlendKind { kMask, kAlpha, kAdditive };
 struct Ink {
   BlendKind kind = BlendKind::kAlpha;
   Lanes tint{};              // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
-  Lanes opacity{};           // alpha * 256/255 * 256 (0..256) in every lane, unless full
+  Lanes opacity{};           // alpha * 65536/255, at most 256, in every lane (unused when full)
   Lanes threshold{};         // alpha-tested: the least sample alpha that passes, in every lane
   bool white = false;        // colour 255, 255, 255: samples keep their colour
   bool full = false;         // alpha 1 (to within 1/512): the weight is the sample's alpha alone

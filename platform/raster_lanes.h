@@ -124,9 +124,6 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
   return Lanes{l, l, l, l, h, h, h, h};
 }
 
-// The two pixels of a vector swapped.
-inline Lanes SwapHalves(Lanes lanes) { return __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7, 0, 1, 2, 3); }
-
 // (a * (256 - f) + b * f) / 256, rounded, lane by lane, for a, b 0..255 and
 // weights f 0..256. Computed as (a * 256 + (b - a) * f) / 256 with one
 // multiplication: the lanes wrap in between, but the sum lies in 0..65280,

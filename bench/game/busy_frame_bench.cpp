@@ -51,7 +51,7 @@ void BuildScene() {
   }
 }
 
-void BM_BusyGameFrame(benchmark::State& state) {
+void BusyGameFrame(benchmark::State& state) {
   headless::Install();
   for (const assets::EmbeddedFile& p : assets::kGamePictures) IncbinAdd(p.name, p.data, p.size);
   Graphics(1024, 768, 0, 60, 0);
@@ -69,6 +69,6 @@ void BM_BusyGameFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(headless::Screen().pixels.data());
   }
 }
-BENCHMARK(BM_BusyGameFrame)->Name("BusyGameFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyGameFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
