@@ -7,7 +7,7 @@
 
 #include "headless.h"
 #include "png_codec.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform::headless {
 namespace {

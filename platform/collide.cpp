@@ -6,7 +6,7 @@
 
 #include "collide_scan.h"
 #include "platform.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform.h"
 #include "raster.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform {
 void Graphics(int width, int height, int depth, int /*hz*/, int /*flags*/) {

@@ -5,7 +5,7 @@
 
 #include "platform.h"
 #include "raster.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform.h"
-#include "state.h"
+#include "platform_state.h"
 
 int main() {
   std::error_code error;

@@ -15,7 +15,7 @@
 
 #include "platform.h"
 #include "png_codec.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform {
 namespace {

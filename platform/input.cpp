@@ -2,7 +2,7 @@
 #include "input.h"
 
 #include "platform.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform {
 

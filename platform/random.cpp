@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform.h"
-#include "state.h"
+#include "platform_state.h"
 
 namespace platform {
 
