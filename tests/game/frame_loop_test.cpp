@@ -18,13 +18,13 @@
 namespace {
 
 using game_testing::Iteration;
+using game_testing::kEscape;
+using game_testing::kSpace;
 using game_testing::RunGame;
 using platform::DrawCall;
 namespace headless = platform::headless;
 
-constexpr int kSpace = 32;
-constexpr int kEscape = 27;
-constexpr int kLeaveTitle = 65;  // A
+constexpr int kLeaveTitle = game_testing::kA;
 
 // Leaves the title screen with A and holds Escape after `iterations` running
 // or paused frames.

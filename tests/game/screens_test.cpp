@@ -13,14 +13,14 @@
 namespace {
 
 using game_testing::Iteration;
+using game_testing::kA;
+using game_testing::kEscape;
+using game_testing::kReturn;
+using game_testing::kSpace;
 using game_testing::RunGame;
 using platform::DrawCall;
 namespace headless = platform::headless;
 
-constexpr int kSpace = 32;
-constexpr int kEscape = 27;
-constexpr int kA = 65;
-constexpr int kReturn = 13;
 
 struct Text {
   std::string text;

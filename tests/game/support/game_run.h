@@ -10,6 +10,12 @@
 
 namespace game_testing {
 
+// Key codes the game reads or a test presses.
+inline constexpr int kReturn = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kA = 65;
+
 // Present number of the k-th iteration of the frame loop.
 constexpr int Iteration(int k) { return k + 1; }
 
