@@ -10,7 +10,6 @@ namespace game {
 class tboom : public tgameobject {
  public:
   tboom();
-  ~tboom() override;
   void update() override;
   static platform::Ref<tboom> create(float x, float y, int grey, platform::Image image);
 

@@ -17,10 +17,6 @@ textra::textra()
       image(LoadImage("incbin::bilder/extra.png", -1)),
       boomimage(LoadImage("incbin::bilder/boom2.png", -1)) {}
 
-textra::~textra() {
-  boomimage = nullptr;
-  image = nullptr;
-}
 
 Ref<textra> textra::create(int charge, float force) {
   Ref<textra> ball = New<textra>();

@@ -9,7 +9,6 @@ namespace game {
 class textra : public tgameobject {
  public:
   textra();
-  ~textra() override;
   void update() override;
   static platform::Ref<textra> create(int charge, float force);
 

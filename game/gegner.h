@@ -10,7 +10,6 @@ namespace game {
 class tgegner : public tgameobject {
  public:
   tgegner();
-  ~tgegner() override;
   void update() override;
   static platform::Ref<tgegner> create(float x, float y, float spx, float spy, float force, int charge);
 

@@ -9,7 +9,6 @@ namespace game {
 class tpfeil : public tgameobject {
  public:
   tpfeil();
-  ~tpfeil() override;
   void update() override;
   static platform::Ref<tpfeil> create(float x, float y, int charge);
 

@@ -11,7 +11,6 @@ namespace game {
 class tspieler : public tgameobject {
  public:
   tspieler();
-  ~tspieler() override;
   void update() override;
 
   float x = 0;

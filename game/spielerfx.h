@@ -9,7 +9,6 @@ namespace game {
 class tspielerfx : public tgameobject {
  public:
   tspielerfx();
-  ~tspielerfx() override;
   void update() override;
   static platform::Ref<tspielerfx> create(float x, float y, int grey);
 

@@ -11,7 +11,6 @@ namespace game {
 class ttypo : public tgameobject {
  public:
   ttypo() = default;
-  ~ttypo() override;
   void update() override;
   static platform::Ref<ttypo> create(float x, float y, int red, int green, int blue, std::string text);
 

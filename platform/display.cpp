@@ -36,13 +36,13 @@ void Flip(int /*sync*/) {
 
 void Cls() {
   PlatformState& s = State();
-  if (s.log) s.log->push_back({DrawCall::Kind::Cls, {}, 0, 0, 0, 0, s.draw});
+  LogDrawCall(DrawCall::Kind::Cls, "", 0, 0);
   RasterClear(s.frame, s.cls_colour);
 }
 
 void SetClsColor(int r, int g, int b) {
-  auto channel = [](int v) { return static_cast<unsigned>(v < 0 ? 0 : v > 255 ? 255 : v); };
-  State().cls_colour = PackArgb(255, channel(r), channel(g), channel(b));
+  State().cls_colour = PackArgb(255, static_cast<unsigned>(ClampChannel(r)), static_cast<unsigned>(ClampChannel(g)),
+                                static_cast<unsigned>(ClampChannel(b)));
 }
 
 void HideMouse() { State().backend->HideCursor(); }

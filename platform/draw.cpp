@@ -8,22 +8,17 @@
 #include "platform_state.h"
 
 namespace platform {
-namespace {
 
-int Channel(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
-
-void Log(DrawCall::Kind kind, std::string what, float x, float y, float x2 = 0, float y2 = 0) {
+void LogDrawCall(DrawCall::Kind kind, std::string_view what, float x, float y, float x2, float y2) {
   PlatformState& s = State();
-  if (s.log) s.log->push_back({kind, std::move(what), x, y, x2, y2, s.draw});
+  if (s.log) s.log->push_back({kind, std::string(what), x, y, x2, y2, s.draw});
 }
-
-}  // namespace
 
 void SetColor(int r, int g, int b) {
   DrawState& d = State().draw;
-  d.red = Channel(r);
-  d.green = Channel(g);
-  d.blue = Channel(b);
+  d.red = ClampChannel(r);
+  d.green = ClampChannel(g);
+  d.blue = ClampChannel(b);
 }
 
 void SetAlpha(float alpha) { State().draw.alpha = alpha < 0 ? 0.0f : alpha > 1 ? 1.0f : alpha; }
@@ -38,13 +33,13 @@ void SetScale(float sx, float sy) {
 
 void DrawImage(const Image& image, float x, float y, int /*frame*/) {
   if (!image) return;
-  Log(DrawCall::Kind::Image, image->source, x, y);
+  LogDrawCall(DrawCall::Kind::Image, image->source, x, y);
   PlatformState& s = State();
   RasterImage(s.frame, *image, x, y, s.draw);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2, int draw_last_pixel) {
-  Log(DrawCall::Kind::Line, {}, x1, y1, x2, y2);
+  LogDrawCall(DrawCall::Kind::Line, "", x1, y1, x2, y2);
   PlatformState& s = State();
   // The line's vector is turned and scaled like a picture; its start stays.
   const double radians = s.draw.rotation * (std::numbers::pi / 180.0);
@@ -57,7 +52,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int draw_last_pixel) {
 }
 
 void DrawText(const std::string& text, float x, float y) {
-  Log(DrawCall::Kind::Text, text, x, y);
+  LogDrawCall(DrawCall::Kind::Text, text, x, y);
   PlatformState& s = State();
   RasterText(s.frame, text, x, y, s.draw);
 }

@@ -10,6 +10,9 @@ enum Blend : int {
   kBlendAdditive = 4,  // dst = min(255, dst + src * a)
 };
 
+// A colour channel as the drawing state keeps it: 0 to 255.
+constexpr int ClampChannel(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
 struct DrawState {
   int red = 255;
   int green = 255;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend.h"
@@ -32,6 +33,10 @@ struct PlatformState {
 };
 
 PlatformState& State();
+
+// Records a draw call with the drawing state now in force, when a test keeps
+// a log; `what` is copied only then.
+void LogDrawCall(DrawCall::Kind kind, std::string_view what, float x, float y, float x2 = 0, float y2 = 0);
 
 // Starts afresh with the given backend (the entry point and tests).
 void InstallBackend(std::unique_ptr<Backend> backend);
