@@ -26,7 +26,6 @@ tboom::tboom()
       rot(Rand(1, 360)),
       spin(SpinDraw()) {}
 
-
 Ref<tboom> tboom::create(float x, float y, int grey, Image image) {
   Ref<tboom> p = New<tboom>();
   p->x = x;

@@ -17,7 +17,6 @@ textra::textra()
       image(LoadImage("incbin::bilder/extra.png", -1)),
       boomimage(LoadImage("incbin::bilder/boom2.png", -1)) {}
 
-
 Ref<textra> textra::create(int charge, float force) {
   Ref<textra> ball = New<textra>();
   ball->charge = charge;

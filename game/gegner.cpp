@@ -26,7 +26,6 @@ tgegner::tgegner()
       warnimage(LoadImage("incbin::bilder/warning.png", -1)),
       boomimage(LoadImage("incbin::bilder/boom.png", -1)) {}
 
-
 Ref<tgegner> tgegner::create(float x, float y, float spx, float spy, float force, int charge) {
   Ref<tgegner> e = New<tgegner>();
   e->x = x;

@@ -8,7 +8,6 @@ using namespace platform;
 
 tpfeil::tpfeil() : image(LoadImage("incbin::bilder/pfeil.png", -1)) {}
 
-
 Ref<tpfeil> tpfeil::create(float x, float y, int charge) {
   Ref<tpfeil> marker = New<tpfeil>();
   marker->x = x;

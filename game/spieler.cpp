@@ -10,7 +10,6 @@ using namespace platform;
 
 tspieler::tspieler() : image(LoadImage("incbin::bilder/spieler.png", -1)) {}
 
-
 void tspieler::update() {
   if (alpha < 1.0f) alpha = Single(D(alpha) + 0.05f);
 

@@ -8,7 +8,6 @@ using namespace platform;
 
 tspielerfx::tspielerfx() : alpha(Single(D(hard) / 20)), image(LoadImage("incbin::bilder/spieler.png", -1)) {}
 
-
 Ref<tspielerfx> tspielerfx::create(float x, float y, int grey) {
   Ref<tspielerfx> fx = New<tspielerfx>();
   // A jitter of -2 to +2 per axis; the four draws in this order.

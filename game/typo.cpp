@@ -6,7 +6,6 @@ namespace game {
 
 using namespace platform;
 
-
 Ref<ttypo> ttypo::create(float x, float y, int red, int green, int blue, std::string text) {
   Ref<ttypo> t = New<ttypo>();
   t->x = Single(D(x) - 50);
