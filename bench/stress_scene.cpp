@@ -14,10 +14,10 @@ StressScene::StressScene(const std::string& folder) {
   std::ifstream file(folder + "/scene.txt");
   if (!file) throw std::runtime_error("cannot read " + folder + "/scene.txt");
   const std::map<std::string, std::pair<Operation::Kind, int>> kinds = {
-      {"cls", {Operation::Kind::kCls, 3}},           {"color", {Operation::Kind::kColor, 3}},
-      {"alpha", {Operation::Kind::kAlpha, 1}},       {"rotation", {Operation::Kind::kRotation, 1}},
-      {"scale", {Operation::Kind::kScale, 2}},       {"blend", {Operation::Kind::kBlend, 1}},
-      {"image", {Operation::Kind::kImage, 2}},       {"line", {Operation::Kind::kLine, 4}},
+      {"cls", {Operation::Kind::kCls, 3}},     {"color", {Operation::Kind::kColor, 3}},
+      {"alpha", {Operation::Kind::kAlpha, 1}}, {"rotation", {Operation::Kind::kRotation, 1}},
+      {"scale", {Operation::Kind::kScale, 2}}, {"blend", {Operation::Kind::kBlend, 1}},
+      {"image", {Operation::Kind::kImage, 2}}, {"line", {Operation::Kind::kLine, 4}},
   };
   std::map<std::string, std::size_t> picture_index;
   platform::AutoMidHandle(1);
@@ -61,8 +61,12 @@ void StressScene::DrawFrame() const {
         platform::SetClsColor(channel(op.a), channel(op.b), channel(op.c));
         platform::Cls();
         break;
-      case Kind::kColor: platform::SetColor(channel(op.a), channel(op.b), channel(op.c)); break;
-      case Kind::kAlpha: platform::SetAlpha(op.a); break;
+      case Kind::kColor:
+        platform::SetColor(channel(op.a), channel(op.b), channel(op.c));
+        break;
+      case Kind::kAlpha:
+        platform::SetAlpha(op.a);
+        break;
       case Kind::kRotation:
         rotation = op.a;
         platform::SetRotation(rotation);
@@ -72,8 +76,12 @@ void StressScene::DrawFrame() const {
         scale_y = op.b;
         platform::SetScale(scale_x, scale_y);
         break;
-      case Kind::kBlend: platform::SetBlend(channel(op.a)); break;
-      case Kind::kImage: platform::DrawImage(pictures_[op.picture], op.a, op.b); break;
+      case Kind::kBlend:
+        platform::SetBlend(channel(op.a));
+        break;
+      case Kind::kImage:
+        platform::DrawImage(pictures_[op.picture], op.a, op.b);
+        break;
       case Kind::kLine:
         platform::SetRotation(0);
         platform::SetScale(1, 1);

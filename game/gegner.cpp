@@ -1,11 +1,11 @@
 #include "gegner.h"
 
 #include "boom.h"
+#include "pull.h"
 #include "settings.h"
 #include "spieler.h"
 #include "state.h"
 #include "typo.h"
-#include "pull.h"
 
 namespace game {
 
@@ -131,4 +131,3 @@ void tgegner::Burst() {
 }
 
 }  // namespace game
-

@@ -18,11 +18,11 @@ class tspieler : public tgameobject {
   float boost = 9.802403450012207f;  // not used by the game
   float rot = -90;
   float spin = 0;
-  int firecount = 0;                 // not used by the game
+  int firecount = 0;  // not used by the game
   float alpha = 0;
   platform::Image image;
   int fxcount = 0;
-  int spare = 0;                     // not used by the game
+  int spare = 0;  // not used by the game
   int grey = 0;
 };
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "headless.h"
-#include "png_codec.h"
 #include "platform_state.h"
+#include "png_codec.h"
 
 namespace platform::headless {
 namespace {
@@ -43,10 +43,18 @@ class HeadlessBackend final : public Backend {
         continue;
       }
       switch (s.event.type) {
-        case EventType::KeyDown: input.KeyPressed(s.event.code); break;
-        case EventType::KeyUp: input.KeyReleased(s.event.code); break;
-        case EventType::ButtonDown: input.ButtonPressed(s.event.code); break;
-        case EventType::ButtonUp: input.ButtonReleased(s.event.code); break;
+        case EventType::KeyDown:
+          input.KeyPressed(s.event.code);
+          break;
+        case EventType::KeyUp:
+          input.KeyReleased(s.event.code);
+          break;
+        case EventType::ButtonDown:
+          input.ButtonPressed(s.event.code);
+          break;
+        case EventType::ButtonUp:
+          input.ButtonReleased(s.event.code);
+          break;
       }
       it = script.erase(it);
       delivered = true;

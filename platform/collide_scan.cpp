@@ -34,9 +34,13 @@ struct PixelBox {
 class Mapping {
  public:
   Mapping(const Placed& placed, const Turn& turn)
-      : x_(placed.x), y_(placed.y),
-        handle_x_(placed.image.handle_x), handle_y_(placed.image.handle_y),
-        width_(placed.image.width), height_(placed.image.height), turn_(turn) {}
+      : x_(placed.x),
+        y_(placed.y),
+        handle_x_(placed.image.handle_x),
+        handle_y_(placed.image.handle_y),
+        width_(placed.image.width),
+        height_(placed.image.height),
+        turn_(turn) {}
 
   // The pixels whose centres may lie on the picture, one pixel to spare on
   // every side against rounding; SolidAt decides exactly.

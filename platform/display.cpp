@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "platform.h"
-#include "raster.h"
 #include "platform_state.h"
+#include "raster.h"
 
 namespace platform {
 void Graphics(int width, int height, int depth, int /*hz*/, int /*flags*/) {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "platform.h"
-#include "raster.h"
 #include "platform_state.h"
+#include "raster.h"
 
 namespace platform {
 

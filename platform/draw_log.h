@@ -12,7 +12,7 @@ namespace platform {
 struct DrawCall {
   enum class Kind { Cls, Image, Line, Text };
   Kind kind;
-  std::string what;  // picture source or text; empty for Cls and lines
+  std::string what;      // picture source or text; empty for Cls and lines
   float x = 0, y = 0;    // position given (line: first point)
   float x2 = 0, y2 = 0;  // line: second point as given
   DrawState state;

@@ -36,18 +36,18 @@ struct Event {
 };
 inline constexpr int kDuringWaitKey = 2;  // the first pump of WaitKey's wait
 void At(int frame, Event event, int pump = 0);
-void PressKey(int frame, int key, int pump = 0);   // down and up at one pump
-void HoldKey(int frame, int key, int pump = 0);    // down only
+void PressKey(int frame, int key, int pump = 0);  // down and up at one pump
+void HoldKey(int frame, int key, int pump = 0);   // down only
 void ClickMouse(int frame, int button = 1, int pump = 0);
 
-int Presented();                          // frames presented so far
-std::int64_t Now();                       // the virtual clock, ms
-void Spend(std::int64_t millis);          // pretend work took this long (a late frame)
+int Presented();                  // frames presented so far
+std::int64_t Now();               // the virtual clock, ms
+void Spend(std::int64_t millis);  // pretend work took this long (a late frame)
 const std::vector<std::int64_t>& PresentTimes();
-const FrameBuffer& Screen();              // the frame buffer as drawn so far
-const FrameBuffer& LastPresented();       // the last frame presented
+const FrameBuffer& Screen();         // the frame buffer as drawn so far
+const FrameBuffer& LastPresented();  // the last frame presented
 
-void RecordDrawCalls(bool on);            // starts a fresh log when turned on
+void RecordDrawCalls(bool on);  // starts a fresh log when turned on
 const DrawLog& DrawCalls();
 void ClearDrawCalls();
 

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "platform.h"
-#include "png_codec.h"
 #include "platform_state.h"
+#include "png_codec.h"
 
 namespace platform {
 namespace {
@@ -52,9 +52,12 @@ std::string Printable(const std::string& path) {
 std::string OpenFailure(int error) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR: return "no such file";
-    case EACCES: return "permission denied";
-    default: return "cannot open file";
+    case ENOTDIR:
+      return "no such file";
+    case EACCES:
+      return "permission denied";
+    default:
+      return "cannot open file";
   }
 }
 

@@ -18,10 +18,10 @@ class Input {
   void ReleaseAll();  // focus lost: nothing stays held
 
   bool Down(int key) const;
-  int TakeKeyHits(int key);         // presses since the last call for this key
-  int TakeButtonHits(int button);   // presses since the last call for this button
-  void DropKeyHits();               // forget pending key presses (not mouse ones)
-  int TakeAnyKeyPress();            // a pending key press (lowest code), taken; 0 if none
+  int TakeKeyHits(int key);        // presses since the last call for this key
+  int TakeButtonHits(int button);  // presses since the last call for this button
+  void DropKeyHits();              // forget pending key presses (not mouse ones)
+  int TakeAnyKeyPress();           // a pending key press (lowest code), taken; 0 if none
 
  private:
   static bool ValidKey(int key) { return key > 0 && key < kKeys; }

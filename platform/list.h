@@ -60,9 +60,7 @@ class Each {
 
   class iterator {
    public:
-    explicit iterator(const TList* list) : walk_(list ? std::make_unique<TListEnum>(*list) : nullptr) {
-      Advance();
-    }
+    explicit iterator(const TList* list) : walk_(list ? std::make_unique<TListEnum>(*list) : nullptr) { Advance(); }
     T* operator*() const { return current_.get(); }
     iterator& operator++() {
       Advance();

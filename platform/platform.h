@@ -30,21 +30,21 @@ void ProgramMain();
 // depth 0: a centred window with exactly width x height client pixels;
 // non-zero depth: full screen, the picture scaled to fit. Resets the drawing state.
 void Graphics(int width, int height, int depth = 0, int hz = 60, int flags = 0);
-void Flip(int sync = -1);                // present, paced to 60 Hz; the buffer keeps its pixels
-void Cls();                              // fill with the clear colour current now
-void SetClsColor(int r, int g, int b);   // clear colour for later Cls calls
-void HideMouse();                        // hide the pointer over the window
+void Flip(int sync = -1);               // present, paced to 60 Hz; the buffer keeps its pixels
+void Cls();                             // fill with the clear colour current now
+void SetClsColor(int r, int g, int b);  // clear colour for later Cls calls
+void HideMouse();                       // hide the pointer over the window
 
 // ---- Drawing state --------------------------------------------------------
-void SetColor(int r, int g, int b);      // 0..255 each; multiplies pictures and text
-void SetAlpha(float alpha);              // clamped to 0..1
-void SetBlend(int mode);                 // 1 alpha-tested, 3 alpha blending, 4 additive
-void SetRotation(float degrees);         // clockwise on screen
+void SetColor(int r, int g, int b);  // 0..255 each; multiplies pictures and text
+void SetAlpha(float alpha);          // clamped to 0..1
+void SetBlend(int mode);             // 1 alpha-tested, 3 alpha blending, 4 additive
+void SetRotation(float degrees);     // clockwise on screen
 void SetScale(float sx, float sy);
 
 // ---- Pictures -------------------------------------------------------------
 using Image = Ref<TImage>;
-void AutoMidHandle(int enable);          // handles of later pictures at their centre
+void AutoMidHandle(int enable);  // handles of later pictures at their centre
 // "incbin::NAME" opens a registered file, anything else a PNG relative to the
 // working directory. An unreadable picture ends the program with status 1.
 Image LoadImage(const std::string& path, int flags = -1);
@@ -60,10 +60,10 @@ void DrawText(const std::string& text, float x, float y);  // 8x16 cells, top-le
 
 // ---- Input ----------------------------------------------------------------
 // Key codes: 27 Escape, 32 Space, 37..40 arrows, 48..57 digits, 65..90 letters.
-int KeyDown(int key);                    // 1 while held
-int KeyHit(int key);                     // presses since this key's previous KeyHit
-int MouseHit(int button);                // presses since this button's previous MouseHit
-int WaitKey();                           // drops pending key presses, waits for and takes one
+int KeyDown(int key);      // 1 while held
+int KeyHit(int key);       // presses since this key's previous KeyHit
+int MouseHit(int button);  // presses since this button's previous MouseHit
+int WaitKey();             // drops pending key presses, waits for and takes one
 
 // ---- Time and random numbers ----------------------------------------------
 int MilliSecs();
@@ -76,6 +76,6 @@ double Sqr(double value);
 // ---- Objects and lists ----------------------------------------------------
 // Object, Ref, New, TList, ListAddLast, ListRemove, ObjectEnumerator and Each
 // come from object.h and list.h.
-void GCCollect();                        // destroy what nothing holds any longer
+void GCCollect();  // destroy what nothing holds any longer
 
 }  // namespace platform

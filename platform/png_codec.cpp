@@ -28,8 +28,8 @@ struct ReadContext {
   const std::uint8_t* data;
   std::size_t size;
   std::size_t position;
-  bool ran_out;        // a read went past the end of the data
-  char message[160];   // libpng's error message
+  bool ran_out;       // a read went past the end of the data
+  char message[160];  // libpng's error message
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
@@ -149,8 +149,8 @@ void JumpOnWriteError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 bool WriteRgba(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);

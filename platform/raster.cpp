@@ -1,8 +1,8 @@
 // The rasterizer's simplest operation; the others live beside it:
 // raster_image.cpp (pictures), raster_line.cpp, raster_text.cpp.
-#include <algorithm>
-
 #include "raster.h"
+
+#include <algorithm>
 
 namespace platform {
 

@@ -17,8 +17,7 @@ void RasterClear(FrameBuffer& frame, std::uint32_t colour);
 // state.rotation and scaled by state.scale, tinted, faded and blended.
 void RasterImage(FrameBuffer& frame, const TImage& image, float x, float y, const DrawState& state);
 // A one-pixel line between two screen points (already turned and scaled).
-void RasterLine(FrameBuffer& frame, float x1, float y1, float x2, float y2, bool last_pixel,
-                const DrawState& state);
+void RasterLine(FrameBuffer& frame, float x1, float y1, float x2, float y2, bool last_pixel, const DrawState& state);
 // Text in the built-in 8x16 font, first cell's top-left corner at (x, y),
 // turned about that corner.
 void RasterText(FrameBuffer& frame, std::string_view text, float x, float y, const DrawState& state);

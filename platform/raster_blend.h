@@ -24,12 +24,12 @@ enum class BlendKind { kMask, kAlpha, kAdditive };
 // the sample's times tint / 256.
 struct Ink {
   BlendKind kind = BlendKind::kAlpha;
-  Lanes tint{};              // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
-  Lanes opacity{};           // alpha * 65536/255, at most 256, in every lane (unused when full)
-  Lanes threshold{};         // alpha-tested: the least sample alpha that passes, in every lane
-  bool white = false;        // colour 255, 255, 255: samples keep their colour
-  bool full = false;         // alpha 1 (to within 1/512): the weight is the sample's alpha alone
-  bool invisible = true;     // no pixel can change: skip the whole draw
+  Lanes tint{};           // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
+  Lanes opacity{};        // alpha * 65536/255, at most 256, in every lane (unused when full)
+  Lanes threshold{};      // alpha-tested: the least sample alpha that passes, in every lane
+  bool white = false;     // colour 255, 255, 255: samples keep their colour
+  bool full = false;      // alpha 1 (to within 1/512): the weight is the sample's alpha alone
+  bool invisible = true;  // no pixel can change: skip the whole draw
   // Packed texels below this have too little alpha to change a pixel, and so
   // does any sample filtered from such texels alone.
   std::uint32_t unseen_below = 0xffffffffu;

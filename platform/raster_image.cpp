@@ -10,8 +10,8 @@ void RasterImage(FrameBuffer& frame, const TImage& image, float x, float y, cons
     return;
   const raster::Ink ink = raster::Ink::From(state);
   if (ink.invisible) return;
-  const auto placement = raster::Placement::Make(x, y, image.handle_x, image.handle_y, state.scale_x,
-                                                 state.scale_y, state.rotation);
+  const auto placement =
+      raster::Placement::Make(x, y, image.handle_x, image.handle_y, state.scale_x, state.scale_y, state.rotation);
   if (!placement) return;
   const RasterTexels& texels = PreparedTexels(image);
   if (texels.Clear()) return;

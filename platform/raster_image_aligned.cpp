@@ -63,7 +63,7 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
 template <BlendKind kKind>
 void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
           const Ink ink) {
-  const int first = tables.columns[0].index;  // padded texel column under pixel column columns.begin
+  const int first = tables.columns[0].index;    // padded texel column under pixel column columns.begin
   const int shift = first - 1 - columns.begin;  // the picture column under pixel column px is px + shift
   for (int r = 0; r < rows.Size(); ++r) {
     const int y = tables.rows[static_cast<std::size_t>(r)].index - 1;  // picture row
@@ -205,9 +205,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
 
 void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
   switch (ink.kind) {
-    case BlendKind::kMask: return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink);
-    case BlendKind::kAlpha: return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
-    case BlendKind::kAdditive: return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
+    case BlendKind::kMask:
+      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink);
+    case BlendKind::kAlpha:
+      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
+    case BlendKind::kAdditive:
+      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
   }
 }
 

@@ -69,9 +69,12 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
 
 void DrawTurned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
   switch (ink.kind) {
-    case BlendKind::kMask: return DrawTurnedAs<BlendKind::kMask>(frame, texels, placement, ink);
-    case BlendKind::kAlpha: return DrawTurnedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
-    case BlendKind::kAdditive: return DrawTurnedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
+    case BlendKind::kMask:
+      return DrawTurnedAs<BlendKind::kMask>(frame, texels, placement, ink);
+    case BlendKind::kAlpha:
+      return DrawTurnedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
+    case BlendKind::kAdditive:
+      return DrawTurnedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
   }
 }
 

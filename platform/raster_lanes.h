@@ -16,7 +16,7 @@
 namespace platform::raster {
 
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));   // packed, as in memory
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));      // packed, as in memory
 using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));  // 32.32 fixed point
 
 static_assert(std::endian::native == std::endian::little, "pixels are taken apart byte by byte");
@@ -97,7 +97,9 @@ inline Lanes WidenHigh(FourPixels four) {
   return Widen(high);
 }
 
-inline FourPixels Interleave(const std::uint32_t* a, const std::uint32_t* b) { return FourPixels{a[0], b[0], a[1], b[1]}; }
+inline FourPixels Interleave(const std::uint32_t* a, const std::uint32_t* b) {
+  return FourPixels{a[0], b[0], a[1], b[1]};
+}
 
 #endif
 

@@ -20,9 +20,9 @@ using raster::BlendKind;
 constexpr double kFarthest = 4.0e15;
 
 struct Axis {
-  double exact1, exact2;   // the end points' coordinates
+  double exact1, exact2;  // the end points' coordinates
   std::int64_t pixel1, pixel2;
-  int limit;               // frame size along this axis
+  int limit;  // frame size along this axis
 };
 
 template <BlendKind kKind>
@@ -75,9 +75,12 @@ void RasterLine(FrameBuffer& frame, float x1, float y1, float x2, float y2, bool
   const Axis& major = x_major ? x : y;
   const Axis& minor = x_major ? y : x;
   switch (ink.kind) {
-    case BlendKind::kMask: return Plot<BlendKind::kMask>(frame, major, minor, x_major, last_pixel, ink);
-    case BlendKind::kAlpha: return Plot<BlendKind::kAlpha>(frame, major, minor, x_major, last_pixel, ink);
-    case BlendKind::kAdditive: return Plot<BlendKind::kAdditive>(frame, major, minor, x_major, last_pixel, ink);
+    case BlendKind::kMask:
+      return Plot<BlendKind::kMask>(frame, major, minor, x_major, last_pixel, ink);
+    case BlendKind::kAlpha:
+      return Plot<BlendKind::kAlpha>(frame, major, minor, x_major, last_pixel, ink);
+    case BlendKind::kAdditive:
+      return Plot<BlendKind::kAdditive>(frame, major, minor, x_major, last_pixel, ink);
   }
 }
 

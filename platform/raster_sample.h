@@ -73,8 +73,7 @@ inline Lanes Bilinear(const std::uint32_t* top_left, int stride, unsigned frac_x
 // Two filtered samples at once, each from its own footprint.
 inline Lanes BilinearTwo(const std::uint32_t* top_left0, unsigned frac_x0, unsigned frac_y0,
                          const std::uint32_t* top_left1, unsigned frac_x1, unsigned frac_y1, int stride) {
-  return LerpColumnsTwo(LerpRows(top_left0, stride, frac_y0), frac_x0, LerpRows(top_left1, stride, frac_y1),
-                        frac_x1);
+  return LerpColumnsTwo(LerpRows(top_left0, stride, frac_y0), frac_x0, LerpRows(top_left1, stride, frac_y1), frac_x1);
 }
 
 // Whether any texel of the footprint has alpha > 0.

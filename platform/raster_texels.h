@@ -19,9 +19,9 @@ struct RasterTexels {
     bool opaque = false;  // every texel of the row has alpha 255
   };
 
-  int width = 0;   // the picture's size
+  int width = 0;  // the picture's size
   int height = 0;
-  int stride = 0;  // width + 2
+  int stride = 0;                     // width + 2
   std::vector<std::uint32_t> padded;  // (width + 2) x (height + 2); texel (x, y) at (x + 1, y + 1)
   std::vector<Run> rows;              // per picture row
 

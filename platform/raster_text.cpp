@@ -72,8 +72,7 @@ void DrawUnturned(FrameBuffer& frame, std::string_view text, double x, double y,
 std::int64_t Fixed(double t) { return std::llround(t * 4294967296.0); }
 
 template <BlendKind kKind>
-void DrawTurned(FrameBuffer& frame, std::string_view text, const raster::Placement& placement,
-                const raster::Ink ink) {
+void DrawTurned(FrameBuffer& frame, std::string_view text, const raster::Placement& placement, const raster::Ink ink) {
   static const Glyph kBlank{};
   std::vector<const Glyph*> glyphs;
   glyphs.reserve(text.size());
@@ -122,9 +121,12 @@ void RasterText(FrameBuffer& frame, std::string_view text, float x, float y, con
   const auto placement = raster::Placement::Make(x, y, 0, 0, state.scale_x, state.scale_y, state.rotation);
   if (!placement) return;
   switch (ink.kind) {
-    case BlendKind::kMask: return DrawText<BlendKind::kMask>(frame, text, x, y, *placement, ink);
-    case BlendKind::kAlpha: return DrawText<BlendKind::kAlpha>(frame, text, x, y, *placement, ink);
-    case BlendKind::kAdditive: return DrawText<BlendKind::kAdditive>(frame, text, x, y, *placement, ink);
+    case BlendKind::kMask:
+      return DrawText<BlendKind::kMask>(frame, text, x, y, *placement, ink);
+    case BlendKind::kAlpha:
+      return DrawText<BlendKind::kAlpha>(frame, text, x, y, *placement, ink);
+    case BlendKind::kAdditive:
+      return DrawText<BlendKind::kAdditive>(frame, text, x, y, *placement, ink);
   }
 }
 

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick
+          clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,8 +20,8 @@ namespace {
 using namespace platform;
 
 void MakeLists() {
-  for (auto* list : {&game::gegnerlist, &game::extralist, &game::spielerlist, &game::spielerfxlist,
-                     &game::boomlist, &game::typolist, &game::pfeillist})
+  for (auto* list : {&game::gegnerlist, &game::extralist, &game::spielerlist, &game::spielerfxlist, &game::boomlist,
+                     &game::typolist, &game::pfeillist})
     *list = New<TList>();
 }
 

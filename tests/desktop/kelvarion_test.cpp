@@ -12,10 +12,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using platform::FrameBuffer;
 using testing_support::Rgb;
 using testing_support::RgbOf;
 using testing_support::Xvfb;
-using platform::FrameBuffer;
 
 constexpr Rgb kTeal{0, 170, 170};
 

@@ -1,12 +1,13 @@
 // The status display: its layout in each build, the 401-step fade after an
 // event, and the values it shows after a collected ball.
+#include "anzeige.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "anzeige.h"
 #include "extra.h"
 #include "settings.h"
 #include "state.h"
@@ -117,7 +118,7 @@ TEST_F(StatusDisplayTest, FadesIn401StepsAndKeepsTheChainOpaqueThroughFrame251) 
   EXPECT_EQ(best_alpha[250], 0.5000064373016357f);  // frame 251
   for (int frame = 1; frame <= 251; ++frame) ASSERT_EQ(chain_alpha[frame - 1], 1.0f) << frame;
   EXPECT_EQ(chain_alpha[251], 0.9960128664970398f);  // frame 252: 0.996
-  EXPECT_EQ(chain_alpha[401], 2 * kFadedOut);         // 0.396 from frame 402 on
+  EXPECT_EQ(chain_alpha[401], 2 * kFadedOut);        // 0.396 from frame 402 on
 }
 
 TEST_F(StatusDisplayTest, FadeStopsStrictlyAtPointTwo) {

@@ -1,10 +1,11 @@
 // The explosion particle: its six random draws, its course and 459-update
 // life whatever it drew, the shared picture, and the state it leaves.
+#include "boom.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "boom.h"
 #include "state.h"
 #include "support/game_fixture.h"
 

@@ -1,5 +1,7 @@
 // The ball: its pull, drawing, grow-in and pulse, the field limits, and the
 // collect with its effects on difficulty, chain, best values and interval.
+#include "extra.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "boom.h"
-#include "extra.h"
 #include "settings.h"
 #include "state.h"
 #include "support/game_fixture.h"
@@ -149,7 +150,7 @@ TEST_F(BallTest, PulsesWithAPeriodOf104Updates) {
   for (int k = 1; k <= 260; ++k) ASSERT_EQ(draws[k - 1].state.alpha, std::min(drawn[k - 1], 1.0f)) << k;
 
   EXPECT_EQ(drawn[0], 1.0f);
-  EXPECT_NEAR(drawn[51], 0.49f, 1e-5);  // the 52nd update
+  EXPECT_NEAR(drawn[51], 0.49f, 1e-5);   // the 52nd update
   EXPECT_NEAR(drawn[103], 1.01f, 1e-5);  // the 104th, shown fully opaque
   EXPECT_EQ(draws[103].state.alpha, 1.0f);
   for (int k = 2; k <= 52; ++k) EXPECT_LT(drawn[k - 1], drawn[k - 2]) << k;
@@ -162,8 +163,8 @@ TEST_F(BallTest, LeavesOnlyBeyondTheStrictFieldLimits) {
     float x, y;
     bool stays;
   };
-  const Case kCases[] = {{-20, 300, true},  {-20.5f, 300, false}, {1044, 300, true},  {1044.5f, 300, false},
-                         {300, -20, true},  {300, -20.5f, false}, {300, 788, true},   {300, 788.5f, false}};
+  const Case kCases[] = {{-20, 300, true}, {-20.5f, 300, false}, {1044, 300, true}, {1044.5f, 300, false},
+                         {300, -20, true}, {300, -20.5f, false}, {300, 788, true},  {300, 788.5f, false}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     game_testing::ResetGameState();
@@ -298,10 +299,12 @@ TEST_F(BallTest, BestValuesFollowOnlyAChainLongerThanTheBest) {
     const char* text;
   };
   const Case kCases[] = {
-      {0, 0, 0, 1, 1, "LEVEL 1"},          {1, 1, 1, 2, 3, "LEVEL 2"},
-      {2, 2, 3, 3, 6, "LEVEL 3"},          {9, 9, 45, 10, 55, "LEVEL 10"},
+      {0, 0, 0, 1, 1, "LEVEL 1"},
+      {1, 1, 1, 2, 3, "LEVEL 2"},
+      {2, 2, 3, 3, 6, "LEVEL 3"},
+      {9, 9, 45, 10, 55, "LEVEL 10"},
       {99, 99, 4950, 100, 5050, "LEVEL 100"},
-      {4, 5, 99, 5, 99, "LEVEL 5"},        // equal to the best: both stay
+      {4, 5, 99, 5, 99, "LEVEL 5"},  // equal to the best: both stay
       {2, 7, 28, 7, 28, "LEVEL 3"},
   };
   for (const Case& c : kCases) {

@@ -161,7 +161,8 @@ TEST(FrameLoop, SeveralSpacePressesInOneFrameToggleThePauseOnce) {
             if (k >= 1 && k <= 7) {
               pause_by_iteration[k] = game::pause;
               const auto& calls = headless::DrawCalls();
-              cleared[k] = std::any_of(calls.begin(), calls.end(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
+              cleared[k] = std::any_of(calls.begin(), calls.end(),
+                                       [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
             }
             headless::ClearDrawCalls();
           },

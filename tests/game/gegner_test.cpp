@@ -1,5 +1,7 @@
 // The enemy: how long it lives and where it acts on the player, its halo,
 // its drawing, the four kinds of pull with their guards, and the hit.
+#include "gegner.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "boom.h"
-#include "gegner.h"
 #include "settings.h"
 #include "state.h"
 #include "support/game_fixture.h"
@@ -403,9 +404,8 @@ TEST_F(EnemyTest, HitPenaltiesStopAtTheirFloors) {
     float hard_after[2], combo_after[2];  // the game, the second build
   };
   const Case kCases[] = {
-      {1, 0, {1, 1}, {0, 0}},      {5, 3, {1, 1}, {0, 0}},     {6, 5, {1, 1}, {0, 0}},
-      {7, 7, {2, 1}, {2, 0}},      {11, 10, {6, 1}, {5, 0}},   {16, 12, {11, 6}, {7, 2}},
-      {12, 15, {7, 2}, {10, 5}},   {10, 9, {5, 1}, {4, 0}},
+      {1, 0, {1, 1}, {0, 0}},   {5, 3, {1, 1}, {0, 0}},    {6, 5, {1, 1}, {0, 0}},    {7, 7, {2, 1}, {2, 0}},
+      {11, 10, {6, 1}, {5, 0}}, {16, 12, {11, 6}, {7, 2}}, {12, 15, {7, 2}, {10, 5}}, {10, 9, {5, 1}, {4, 0}},
   };
   const int build = game::settings::kCredit ? 1 : 0;
   AddPlayer(512, 384);

@@ -1,12 +1,13 @@
 // The warning marker: its 100 drawings, its colour by charge, where its
 // picture lies on each edge, and the state it leaves.
+#include "pfeil.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "headless.h"
-#include "pfeil.h"
 #include "state.h"
 #include "support/game_fixture.h"
 

@@ -21,7 +21,6 @@ using game_testing::RunGame;
 using platform::DrawCall;
 namespace headless = platform::headless;
 
-
 struct Text {
   std::string text;
   float x, y, scale;
@@ -69,8 +68,9 @@ TEST(TitleScreen, ShowsTitleHintsAndControlsOnTeal) {
                 {"as you can. Avoid", 300, 340, 1, 0}, {"spinning objects.", 300, 355, 1, 0},
             };
             if (game::settings::kCreditLine) want.push_back({game::settings::kCreditLine, 300, 740, 1, 0});
-            for (const Text& t : {Text{"Left klick to", 300, 400, 1, 255}, Text{"change polarity,", 300, 415, 1, 255},
-                                  Text{"hit space to pause,", 300, 430, 1, 255}, Text{"hit esc to quit.,", 300, 445, 1, 255}})
+            for (const Text& t :
+                 {Text{"Left klick to", 300, 400, 1, 255}, Text{"change polarity,", 300, 415, 1, 255},
+                  Text{"hit space to pause,", 300, 430, 1, 255}, Text{"hit esc to quit.,", 300, 445, 1, 255}})
               want.push_back(t);
             EXPECT_EQ(TextsOf(calls), want);
             const platform::FrameBuffer& title = headless::LastPresented();
@@ -95,8 +95,14 @@ TEST(TitleScreen, TheLeavingKeyAndEarlierPressesAreNotSeenByTheGame) {
             headless::PressKey(1, kSpace, headless::kDuringWaitKey);
             headless::HoldKey(Iteration(2), kEscape);
           },
-      .each_frame = [&](int present) { if (present > 1) pause.push_back(game::pause); },
-      .after_end = [&] { EXPECT_EQ(pause, (std::vector<int>{-1, -1, -1})); },
+      .each_frame =
+          [&](int present) {
+            if (present > 1) pause.push_back(game::pause);
+          },
+      .after_end =
+          [&] {
+            EXPECT_EQ(pause, (std::vector<int>{-1, -1, -1}));
+          },
   }));
 }
 
@@ -111,7 +117,10 @@ TEST(TitleScreen, AClickDuringTheTitleDoesNotLeaveItAndFlipsThePolarityInTheFirs
           },
       .each_frame = [&](int) { pol.push_back(game::pol); },
       // Title, iteration 1 (flipped there), iteration 2, exit screen.
-      .after_end = [&] { EXPECT_EQ(pol, (std::vector<int>{1, -1, -1, -1})); },
+      .after_end =
+          [&] {
+            EXPECT_EQ(pol, (std::vector<int>{1, -1, -1, -1}));
+          },
   }));
 }
 

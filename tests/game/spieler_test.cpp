@@ -1,11 +1,12 @@
 // The player: its first updates and trail rhythm, the click, the rebound from
 // the borders, the drift, the fade-in and the drawing state it leaves.
+#include "spieler.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "settings.h"
-#include "spieler.h"
 #include "spielerfx.h"
 #include "state.h"
 #include "support/game_fixture.h"

@@ -1,12 +1,13 @@
 // The player's trail: how long a ring lives at each difficulty, its fading
 // course, the jitter of its place, and the colour it keeps.
+#include "spielerfx.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
 #include "spieler.h"
-#include "spielerfx.h"
 #include "state.h"
 #include "support/game_fixture.h"
 

@@ -1,5 +1,7 @@
 // The floating text: where it stands and how big its cells are, the four
 // layers of each drawing, its fade-in, hold and zoom, and its removal.
+#include "typo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "headless.h"
 #include "state.h"
 #include "support/game_fixture.h"
-#include "typo.h"
 
 namespace {
 

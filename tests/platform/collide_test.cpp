@@ -37,7 +37,8 @@ Image Picture(int width, int height, float handle_x, float handle_y, const Solid
 
 // A fully solid rectangle with its handle at the top-left corner.
 Image Block(int width, int height, unsigned alpha = 255) {
-  return Picture(width, height, 0, 0, [](int, int) { return true; }, alpha);
+  return Picture(
+      width, height, 0, 0, [](int, int) { return true; }, alpha);
 }
 
 // A solid rectangle with its handle at its centre.
@@ -78,13 +79,14 @@ struct CollideCase {
 
 TEST_F(CollideTest, KnownPlacements) {
   const Image block = Block(10, 10);
-  const Image bar = CentredBlock(40, 4);   // lies along x, centred on its position
+  const Image bar = CentredBlock(40, 4);  // lies along x, centred on its position
   const Image probe = CentredBlock(6, 6);
   const Image small = Disc(30), medium = Disc(42), large = Disc(54);
   const Image ring = Annulus(40, 16, 20);
   const Image dot = Disc(10);
   const Image faint = Block(10, 10, 127), just_solid = Block(10, 10, 128);
 
+  // clang-format off
   const CollideCase cases[] = {
       {.name = "edges touching", .a = block, .ax = 0, .ay = 0, .b = block, .bx = 10, .by = 0, .collide = false},
       {.name = "one column shared", .a = block, .ax = 0, .ay = 0, .b = block, .bx = 9, .by = 0, .collide = true},
@@ -149,6 +151,7 @@ TEST_F(CollideTest, KnownPlacements) {
       {.name = "zero scale", .a = block, .ax = 0, .ay = 0, .b = block, .bx = 0, .by = 0, .scale_x = 0, .collide = false},
       {.name = "no picture", .a = nullptr, .ax = 0, .ay = 0, .b = block, .bx = 0, .by = 0, .collide = false},
   };
+  // clang-format on
   for (const CollideCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform::SetRotation(c.rotation);
@@ -176,11 +179,17 @@ class RandomPictures {
     for (auto& a : alpha) a = static_cast<unsigned>(Between(0, 99) < density ? Between(128, 255) : Between(0, 127));
     float hx = 0, hy = 0;
     switch (Between(0, 2)) {
-      case 1: hx = width * 0.5f, hy = height * 0.5f; break;
-      case 2: hx = Between(-40, 4 * width) * 0.25f, hy = Between(-40, 4 * height) * 0.25f; break;
-      default: break;
+      case 1:
+        hx = width * 0.5f, hy = height * 0.5f;
+        break;
+      case 2:
+        hx = Between(-40, 4 * width) * 0.25f, hy = Between(-40, 4 * height) * 0.25f;
+        break;
+      default:
+        break;
     }
-    return Picture(width, height, hx, hy, [&](int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x] >= 128; });
+    return Picture(width, height, hx, hy,
+                   [&](int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x] >= 128; });
   }
 
  private:

@@ -116,7 +116,8 @@ void Reference(const platform::FrameBuffer& before, const platform::TImage& imag
 // The largest channel difference between two pixels.
 int Difference(std::uint32_t a, std::uint32_t b) {
   int most = 0;
-  for (int k = 0; k < 32; k += 8) most = std::max(most, std::abs(static_cast<int>((a >> k) & 255) - static_cast<int>((b >> k) & 255)));
+  for (int k = 0; k < 32; k += 8)
+    most = std::max(most, std::abs(static_cast<int>((a >> k) & 255) - static_cast<int>((b >> k) & 255)));
   return most;
 }
 

@@ -61,6 +61,7 @@ struct BlendCase {
 // turned, mirrored); the checked pixel lies well inside the picture, where
 // filtering a one-colour picture gives that colour back.
 TEST_F(DrawTest, TintOpacityAndBlendModes) {
+  // clang-format off
   const BlendCase cases[] = {
       {"alpha: opaque texel, tinted", PackArgb(255, 255, 255, 255), {255, 128, 0}, 1, 3, {0, 0, 255}, {255, 128, 0}},
       {"alpha: half opacity", PackArgb(255, 200, 100, 50), {255, 255, 255}, 0.5f, 3, {0, 0, 0}, {100, 50, 25}},
@@ -81,15 +82,18 @@ TEST_F(DrawTest, TintOpacityAndBlendModes) {
       {"mask: texel alpha 127 fails", PackArgb(127, 10, 20, 30), {255, 255, 255}, 1, 1, {90, 90, 90}, {90, 90, 90}},
       {"mask: opacity 0.4 fails", PackArgb(255, 10, 20, 30), {255, 255, 255}, 0.4f, 1, {90, 90, 90}, {90, 90, 90}},
   };
+  // clang-format on
   struct Way {
     const char* name;
     float x, y, rotation, sx, sy;
   };
+  // clang-format off
   const Way ways[] = {
       {"one to one", 100, 100, 0, 1, 1},     {"magnified", 100.3f, 100.7f, 0, 3, 2.5f},
       {"shrunk", 100, 100, 0, 0.5f, 0.5f},   {"turned", 100, 100, 30, 1, 1},
       {"mirrored", 100, 100, 0, -2, 2},      {"turned 180", 100.5f, 100.25f, 180, 1.5f, 1},
   };
+  // clang-format on
   for (const BlendCase& c : cases) {
     const platform::Image picture = Solid(8, 8, c.texel, 4, 4);
     for (const Way& way : ways) {
@@ -140,8 +144,9 @@ TEST_F(DrawTest, RotationTurnsClockwiseAboutTheHandle) {
     platform::DrawImage(bar, 200, 200);
     const double radians = degrees * std::numbers::pi / 180.0;
     const auto point = [&](double along, double across) {
-      return std::pair<int, int>{static_cast<int>(std::floor(200 + along * std::cos(radians) - across * std::sin(radians))),
-                                 static_cast<int>(std::floor(200 + along * std::sin(radians) + across * std::cos(radians)))};
+      return std::pair<int, int>{
+          static_cast<int>(std::floor(200 + along * std::cos(radians) - across * std::sin(radians))),
+          static_cast<int>(std::floor(200 + along * std::sin(radians) + across * std::cos(radians)))};
     };
     const std::string label = "rotation " + std::to_string(degrees);
     const auto [tip_x, tip_y] = point(30, 0);
@@ -165,12 +170,14 @@ TEST_F(DrawTest, PictureTurnsAboutItsHandle) {
     float degrees;
     std::pair<int, int> red_at, blue_at;
   };
+  // clang-format off
   const Case cases[] = {
       {0, {292, 300}, {307, 300}},
       {180, {307, 300}, {292, 300}},
       {90, {300, 292}, {300, 307}},  // the left half turns up
       {-90, {300, 307}, {300, 292}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Background(0, 0, 0);
     platform::SetRotation(c.degrees);
@@ -188,11 +195,13 @@ TEST_F(DrawTest, ScaleStretchesFromTheHandleAndMirrors) {
     float sx, sy;
     int x0, y0, x1, y1;  // the covered rectangle [x0, x1) x [y0, y1)
   };
+  // clang-format off
   const Case cases[] = {
       {1, 1, 100, 100, 110, 110},   {3, 2, 100, 100, 130, 120},  {0.5f, 0.5f, 100, 100, 105, 105},
       {-1, 1, 90, 100, 100, 110},   {2, -0.5f, 100, 95, 120, 100}, {-1, -1, 90, 90, 100, 100},
       {0, 1, 0, 0, 0, 0},           {1, 0, 0, 0, 0, 0},
   };
+  // clang-format on
   const platform::Image picture = Solid(10, 10, PackArgb(255, 255, 255, 255));
   for (const Case& c : cases) {
     Background(0, 0, 0);
@@ -217,6 +226,7 @@ TEST_F(DrawTest, DrawLinePlotsFromStartToTurnedAndScaledEnd) {
     int last_pixel;
     std::vector<std::pair<int, int>> expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"horizontal, end included", 10, 10, 15, 10, 0, 1, 1, 1, {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}}},
       {"horizontal, end left out", 10, 10, 15, 10, 0, 1, 1, 0, {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}}},
@@ -230,6 +240,7 @@ TEST_F(DrawTest, DrawLinePlotsFromStartToTurnedAndScaledEnd) {
       {"scaled", 10, 10, 13, 10, 0, 2, 5, 1, {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10}}},
       {"turned 180 and scaled", 10, 10, 12, 10, 180, 2, 1, 1, {{10, 10}, {9, 10}, {8, 10}, {7, 10}, {6, 10}}},
   };
+  // clang-format on
   const Rgb white{255, 255, 255};
   for (const Case& c : cases) {
     Background(0, 0, 0);
@@ -263,12 +274,14 @@ TEST_F(DrawTest, LineTintOpacityAndBlend) {
     int blend;
     Rgb expected;  // over (100, 100, 100)
   };
+  // clang-format off
   const Case cases[] = {
       {"alpha blending", {255, 0, 200}, 0.5f, 3, {178, 50, 150}},
       {"additive", {255, 0, 200}, 0.5f, 4, {228, 100, 200}},
       {"alpha-tested, opaque enough", {255, 0, 200}, 0.5f, 1, {255, 0, 200}},
       {"alpha-tested, too faint", {255, 0, 200}, 0.49f, 1, {100, 100, 100}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Background(100, 100, 100);
     platform::SetColor(c.colour.r, c.colour.g, c.colour.b);
@@ -293,8 +306,7 @@ std::optional<bool> TextCovers(const std::string& text, double x, double y, doub
   const double dx = px + 0.5 - x, dy = py + 0.5 - y;
   const double u = (c * dx + s * dy) / sx, v = (c * dy - s * dx) / sy;
   constexpr double kHair = 1e-6;
-  if (degrees != 0 && (std::abs(u - std::round(u)) < kHair || std::abs(v - std::round(v)) < kHair))
-    return std::nullopt;
+  if (degrees != 0 && (std::abs(u - std::round(u)) < kHair || std::abs(v - std::round(v)) < kHair)) return std::nullopt;
   if (!(u >= 0 && u < 8.0 * text.size() && v >= 0 && v < 16)) return false;
   const int column = static_cast<int>(u), row = static_cast<int>(v);
   const auto ch = static_cast<unsigned char>(text[static_cast<std::size_t>(column / 8)]);
@@ -338,6 +350,7 @@ class DrawTextTest : public DrawTest {
 };
 
 TEST_F(DrawTextTest, CellsAreEightBySixteenScaledFromTheTopLeftCorner) {
+  // clang-format off
   const TextCase cases[] = {
       {"scale 1", "Kelvarion 0123", 10, 10, 1, 1, 0},
       {"scale 2 at half pixels", "Hi!", 100.5f, 50.25f, 2, 2, 0},
@@ -350,16 +363,19 @@ TEST_F(DrawTextTest, CellsAreEightBySixteenScaledFromTheTopLeftCorner) {
       {"mirrored", "mirror", 500, 300, -2, 2, 0},
       {"characters outside 32..127 still advance", "A\x01\x1f\xc8Z", 40, 400, 2, 2, 0},
   };
+  // clang-format on
   for (const TextCase& c : cases) EXPECT_GT(DrawAndCompare(c), 0) << c.name << ": nothing to see";
 }
 
 TEST_F(DrawTextTest, TextTurnsClockwiseAboutItsTopLeftCorner) {
+  // clang-format off
   const TextCase cases[] = {
       {"turned 90: runs down, glyphs to the left", "LEVEL 10", 300, 100, 2, 2, 90},
       {"turned 180", "LEVEL 10", 600, 400, 3, 3, 180},
       {"turned 30", "WATCH OUT!", 200, 300, 3, 3, 30},
       {"turned -45, stretched, partly off-screen", "LEVEL 10", 900, 700, 20, 6, -45},
   };
+  // clang-format on
   for (const TextCase& c : cases) EXPECT_GT(DrawAndCompare(c), 0) << c.name << ": nothing to see";
 
   // Turned by 90 the text lies below its corner and to its left.
@@ -370,6 +386,7 @@ TEST_F(DrawTextTest, TextTurnsClockwiseAboutItsTopLeftCorner) {
 }
 
 TEST_F(DrawTextTest, TextWhollyOffScreenDrawsNothing) {
+  // clang-format off
   const TextCase cases[] = {
       {"left", "LEVEL 10", -65, 100, 1, 1, 0},
       {"right", "LEVEL 10", 1024, 100, 1, 1, 0},
@@ -379,6 +396,7 @@ TEST_F(DrawTextTest, TextWhollyOffScreenDrawsNothing) {
       {"left at scale 3 x 88", "LEVEL 10", -193, -200, 3, 88, 0},
       {"turned away above", "LEVEL 10", 500, -1, 4, 4, 180},
   };
+  // clang-format on
   for (const TextCase& c : cases) EXPECT_EQ(DrawAndCompare(c), 0) << c.name;
 }
 
@@ -415,6 +433,7 @@ TEST_F(DrawTest, PicturesAreClippedAtTheScreenEdge) {
     float x, y, rotation;
     int x0, y0, x1, y1;  // covered pixels on the screen, unturned cases only
   };
+  // clang-format off
   const Case cases[] = {
       {"over the top-left corner", -10, -10, 0, 0, 0, 10, 10},
       {"over the bottom-right corner", 1014, 758, 0, 1014, 758, 1024, 768},
@@ -427,6 +446,7 @@ TEST_F(DrawTest, PicturesAreClippedAtTheScreenEdge) {
       {"far away", 1e9f, -1e9f, 0, 0, 0, 0, 0},
       {"turned, wholly off", -40, -40, 45, 0, 0, 0, 0},
   };
+  // clang-format on
   const platform::Image picture = Solid(20, 20, PackArgb(255, 255, 255, 255));
   for (const Case& c : cases) {
     Background(0, 0, 0);
@@ -454,6 +474,7 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
     int count;  // pixels drawn
     std::pair<int, int> first, last;
   };
+  // clang-format off
   const Case cases[] = {
       {"in from the left", -5, 100, 5, 100, 6, {0, 100}, {5, 100}},
       {"out at the right", 1020, 700, 1030, 700, 4, {1020, 700}, {1023, 700}},
@@ -462,6 +483,7 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
       {"wholly off", -100, -100, -10, -50, 0, {0, 0}, {0, 0}},
       {"diagonal through a corner", -10, -10, 10, 10, 11, {0, 0}, {10, 10}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Background(0, 0, 0);
     platform::DrawLine(c.x1, c.y1, c.x2, c.y2, 1);
@@ -482,12 +504,14 @@ TEST_F(DrawTest, UnusableInputDrawsNothing) {
     const char* name;
     float x, y, rotation, sx, sy;
   };
+  // clang-format off
   const Case cases[] = {
       {"NaN x", kNaN, 100, 0, 1, 1},          {"infinite y", 100, kInf, 0, 1, 1},
       {"NaN rotation", 100, 100, kNaN, 1, 1}, {"infinite rotation", 100, 100, kInf, 1, 1},
       {"infinite scale", 100, 100, 0, kInf, 1}, {"NaN scale", 100, 100, 0, 1, kNaN},
       {"zero scale", 100, 100, 0, 0, 0},      {"denormal scale", 100, 100, 30, 1e-45f, 1},
   };
+  // clang-format on
   const platform::Image picture = Solid(20, 20, PackArgb(255, 255, 255, 255), 10, 10);
   for (const Case& c : cases) {
     Background(0, 0, 0);

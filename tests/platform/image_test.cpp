@@ -35,10 +35,14 @@ enum ColourType { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 }
 int ChannelsOf(int colour_type) {
   switch (colour_type) {
     case kGrey:
-    case kPalette: return 1;
-    case kGreyAlpha: return 2;
-    case kRgb: return 3;
-    default: return 4;
+    case kPalette:
+      return 1;
+    case kGreyAlpha:
+      return 2;
+    case kRgb:
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -115,7 +119,9 @@ void AppendScanline(const StoredPicture& p, int y, int x0, int dx, std::vector<s
 }
 
 std::vector<std::uint8_t> WritePng(const StoredPicture& p) {
-  struct Pass { int x0, y0, dx, dy; };
+  struct Pass {
+    int x0, y0, dx, dy;
+  };
   static constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
   static constexpr Pass kWhole[] = {{0, 0, 1, 1}};
@@ -154,10 +160,14 @@ std::uint32_t ExpectedTexel(const StoredPicture& p, int x, int y) {
   const std::vector<unsigned>& s = p.Pixel(x, y);
   auto level = [&](std::size_t c) { return To8Bits(s[c], p.depth); };
   switch (p.colour_type) {
-    case kGrey: return PackArgb(IsTransparentKey(p, s) ? 0 : 255, level(0), level(0), level(0));
-    case kGreyAlpha: return PackArgb(level(1), level(0), level(0), level(0));
-    case kRgb: return PackArgb(IsTransparentKey(p, s) ? 0 : 255, level(0), level(1), level(2));
-    case kRgba: return PackArgb(level(3), level(0), level(1), level(2));
+    case kGrey:
+      return PackArgb(IsTransparentKey(p, s) ? 0 : 255, level(0), level(0), level(0));
+    case kGreyAlpha:
+      return PackArgb(level(1), level(0), level(0), level(0));
+    case kRgb:
+      return PackArgb(IsTransparentKey(p, s) ? 0 : 255, level(0), level(1), level(2));
+    case kRgba:
+      return PackArgb(level(3), level(0), level(1), level(2));
     default: {
       const unsigned i = s[0];
       const unsigned alpha = i < p.transparency.size() ? p.transparency[i] : 255;
@@ -212,6 +222,7 @@ struct Format {
 
 void PrintTo(const Format& format, std::ostream* os) { *os << format.name; }
 
+// clang-format off
 constexpr Format kFormats[] = {
     {"grey1", kGrey, 1, false},         {"grey2", kGrey, 2, false},          {"grey4", kGrey, 4, false},
     {"grey8", kGrey, 8, false},         {"grey16", kGrey, 16, false},        {"grey8_trns", kGrey, 8, true},
@@ -221,6 +232,7 @@ constexpr Format kFormats[] = {
     {"palette8_trns", kPalette, 8, true}, {"grey_alpha8", kGreyAlpha, 8, false},
     {"grey_alpha16", kGreyAlpha, 16, false}, {"rgba8", kRgba, 8, false}, {"rgba16", kRgba, 16, false},
 };
+// clang-format on
 
 class DecodeFormatTest : public ::testing::TestWithParam<std::tuple<Format, bool>> {};
 
@@ -243,8 +255,7 @@ TEST_P(DecodeFormatTest, BecomesStraightAlphaArgb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllColourTypes, DecodeFormatTest,
-                         ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::Bool()),
-                         [](const auto& info) {
+                         ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::Bool()), [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_interlaced" : "");
                          });
@@ -319,6 +330,7 @@ struct RefusedCase {
 
 TEST(DecodePngTest, RefusesBadDataWithAShortReason) {
   const std::vector<std::uint8_t> good = SmallRgbaPng();
+  // clang-format off
   const RefusedCase cases[] = {
       {"empty", {}, "not a PNG file"},
       {"text", Text("GIF89a this is something else entirely"), "not a PNG file"},
@@ -332,6 +344,7 @@ TEST(DecodePngTest, RefusesBadDataWithAShortReason) {
       {"one too wide", ClaimsSize(platform::kMaxPictureSide + 1, 1), "picture too large \\(8193 x 1\\)"},
       {"one too high", ClaimsSize(1, platform::kMaxPictureSide + 1), "picture too large \\(1 x 8193\\)"},
   };
+  // clang-format on
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform::DecodedPng decoded;
@@ -400,8 +413,8 @@ class LoadImageTest : public ::testing::Test {
 
   std::string Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
     const fs::path path = folder / relative;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
 
@@ -485,7 +498,7 @@ struct LoadFailure {
   std::string path;        // as given to LoadImage; under the test's folder unless it starts with incbin::
   std::string shown_path;  // as the message must show it, when it differs from `path`
   std::vector<std::uint8_t> contents;
-  bool create = true;      // write `contents` to `path` first
+  bool create = true;  // write `contents` to `path` first
   std::string reason_pattern;
 };
 
@@ -497,6 +510,7 @@ TEST_F(LoadImageDeathTest, PictureThatCannotBeLoadedEndsTheProgramWithOneLine) {
   platform::IncbinAdd("bilder/Extra.png", wrong_case.data(), wrong_case.size());
   fs::create_directories(folder / "bilder/folder.png");
 
+  // clang-format off
   const LoadFailure cases[] = {
       {"missing file", "bilder/gegner.png", "", {}, false, "no such file"},
       {"missing folder", "nirgends/gegner.png", "", {}, false, "no such file"},
@@ -512,6 +526,7 @@ TEST_F(LoadImageDeathTest, PictureThatCannotBeLoadedEndsTheProgramWithOneLine) {
       {"unregistered built-in", "incbin::bilder/ball.png", "", {}, false, "no built-in file of that name"},
       {"built-in in another case", "incbin::bilder/extra.png", "", {}, false, "no built-in file of that name"},
   };
+  // clang-format on
   for (const LoadFailure& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.create) Write(c.path, c.contents);

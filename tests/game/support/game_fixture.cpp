@@ -64,8 +64,8 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
-  for (auto* list : {&game::gegnerlist, &game::extralist, &game::spielerlist, &game::spielerfxlist,
-                     &game::boomlist, &game::typolist, &game::pfeillist})
+  for (auto* list : {&game::gegnerlist, &game::extralist, &game::spielerlist, &game::spielerfxlist, &game::boomlist,
+                     &game::typolist, &game::pfeillist})
     *list = nullptr;
   platform::GCCollect();
 }

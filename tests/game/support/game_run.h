@@ -20,9 +20,9 @@ inline constexpr int kA = 65;
 constexpr int Iteration(int k) { return k + 1; }
 
 struct GameRun {
-  std::function<void()> script = {};              // scripted input, set up before main runs
+  std::function<void()> script = {};                 // scripted input, set up before main runs
   std::function<void(int present)> each_frame = {};  // after every present, between frames
-  std::function<void()> after_end = {};           // once the program has ended
+  std::function<void()> after_end = {};              // once the program has ended
 };
 
 // Runs the game to its end; true when it ended with status 0 and every
