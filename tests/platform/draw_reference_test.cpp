@@ -1,11 +1,13 @@
 // Pictures drawn on random placements and states, held against a slow
 // double-precision rendering of the drawing rules; and the rasterizer's fast
-// ways of drawing unturned pictures held against its general way.
+// ways of drawing unturned pictures held against its general way. A failing
+// case saves the frame drawn beside the frame expected.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <numbers>
 #include <random>
 #include <string>
@@ -227,7 +229,9 @@ TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
     }
     if (wrong > 0) {
       ADD_FAILURE() << Describe(*picture, p) << ": " << wrong << " pixels off, worst by " << worst;
-      SaveFrame("case " + std::to_string(n));
+      platform::FrameBuffer wanted = after;
+      wanted.pixels = expected.pixels;
+      SaveFrames("case " + std::to_string(n), after, wanted);
     }
     worst_of_all = std::max(worst_of_all, worst);
   }
@@ -244,6 +248,8 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
   base.Resize(320, 240);
   for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
   constexpr int kCases = 300;
+  constexpr int kSavedCases = 5;  // the fast way's frame beside the general way's, for the first failing cases
+  int saved = 0;
   for (int n = 0; n < kCases; ++n) {
     std::uniform_int_distribution<int> side(1, 30);
     const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
@@ -280,6 +286,8 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
         ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 320 << ", " << i / 320 << ") differs by " << d;
     }
     EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+    if (wrong > 0 && ++saved <= kSavedCases)
+      std::cout << testing_support::SaveComparison(fast, general, "RasterPathsTest.case_" + std::to_string(n)) << "\n";
   }
 }
 

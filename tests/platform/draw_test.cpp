@@ -211,8 +211,7 @@ TEST_F(DrawTest, ScaleStretchesFromTheHandleAndMirrors) {
     for (int y = c.y0; y < c.y1; ++y)
       for (int x = c.x0; x < c.x1; ++x) expected.insert({x, y});
     const std::string label = "scale " + std::to_string(c.sx) + " x " + std::to_string(c.sy);
-    EXPECT_EQ(Changed(50, 50, 200, 200, kBlack), expected) << label;
-    if (HasFailure()) SaveFrame(label);
+    ExpectChanged(50, 50, 200, 200, kBlack, expected, {255, 255, 255}, label);
   }
 }
 
@@ -248,9 +247,8 @@ TEST_F(DrawTest, DrawLinePlotsFromStartToTurnedAndScaledEnd) {
     platform::SetScale(c.sx, c.sy);
     platform::DrawLine(c.x1, c.y1, c.x2, c.y2, c.last_pixel);
     const Pixels expected(c.expected.begin(), c.expected.end());
-    EXPECT_EQ(Changed(0, 0, 40, 40, kBlack), expected) << c.name;
+    ExpectChanged(0, 0, 40, 40, kBlack, expected, white, c.name);
     for (const auto& [x, y] : expected) ExpectPixel(x, y, white, 0, c.name);
-    if (HasFailure()) SaveFrame(c.name);
   }
 }
 
@@ -334,9 +332,11 @@ class DrawTextTest : public DrawTest {
       for (int px = 0; px < kWidth; ++px) {
         const std::optional<bool> expected = TextCovers(c.text, c.x, c.y, c.sx, c.sy, c.degrees, px, py);
         const bool lit = At(px, py) == Rgb{255, 255, 255};
-        if (!lit && At(px, py) != kBlack) ++wrong;  // partly drawn: text has no filtering
+        const bool partly = !lit && At(px, py) != kBlack;  // text has no filtering
+        if (partly) ++wrong;
         if (!expected) continue;
         covered += *expected;
+        if (partly || lit != *expected) Correct(px, py, *expected ? Rgb{255, 255, 255} : kBlack);
         if (lit != *expected && ++wrong <= 5)
           ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") " << (lit ? "lit" : "dark");
       }
@@ -425,6 +425,62 @@ TEST_F(DrawTest, TextUsesTintOpacityAndBlend) {
   EXPECT_EQ(call.y, 60);
 }
 
+// Opacity 1 must replace the pixel with the tinted colour to the last step of
+// 0..255, and opacity 0 must leave it: the exact ends of the opacity scale.
+TEST_F(DrawTest, FullOpacityDrawsTheColourExactlyAndZeroDrawsNothing) {
+  const platform::Glyph& glyph = platform::GlyphOf('H');
+  int bx = -1, by = -1;
+  for (int row = 0; row < 16 && bx < 0; ++row)
+    for (int col = 0; col < 8 && bx < 0; ++col)
+      if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col)) bx = col, by = row;
+  ASSERT_GE(bx, 0) << "the font has no 'H'";
+  const platform::Image white = Solid(16, 16, PackArgb(255, 255, 255, 255), 8, 8);
+  struct Kind {
+    const char* name;
+    void (*draw)(const platform::Image&);
+    int x, y;  // a pixel the drawing covers
+  };
+  const Kind kinds[] = {
+      {"picture", [](const platform::Image& p) { platform::DrawImage(p, 100, 100); }, 100, 100},
+      {"turned picture",
+       [](const platform::Image& p) {
+         platform::SetRotation(30);
+         platform::DrawImage(p, 100, 100);
+       },
+       100, 100},
+      {"line", [](const platform::Image&) { platform::DrawLine(5, 5, 50, 5, 1); }, 20, 5},
+      {"text",
+       [](const platform::Image&) {
+         platform::SetScale(4, 4);
+         platform::DrawText("H", 40, 60);
+       },
+       40 + bx * 4 + 2, 60 + by * 4 + 2},
+  };
+  const Rgb colours[] = {{255, 255, 255}, {0, 0, 0}, {255, 50, 0}, {1, 254, 128}};
+  const Rgb backgrounds[] = {{0, 170, 170}, {100, 100, 100}};
+  for (const Kind& kind : kinds) {
+    for (const int blend : {1, 3}) {
+      for (const Rgb& colour : colours) {
+        for (const Rgb& background : backgrounds) {
+          for (const float alpha : {1.0f, 0.0f}) {
+            Background(background.r, background.g, background.b);
+            platform::SetRotation(0);
+            platform::SetScale(1, 1);
+            platform::SetBlend(blend);
+            platform::SetColor(colour.r, colour.g, colour.b);
+            platform::SetAlpha(alpha);
+            kind.draw(white);
+            const std::string label = std::string(kind.name) + ", blend " + std::to_string(blend) + ", " +
+                                      ToString(colour) + " over " + ToString(background) + " at alpha " +
+                                      (alpha > 0 ? "1" : "0");
+            ExpectPixel(kind.x, kind.y, alpha > 0 ? colour : background, 0, label);
+          }
+        }
+      }
+    }
+  }
+}
+
 // ---- Clipping and unusable input ------------------------------------------------
 
 TEST_F(DrawTest, PicturesAreClippedAtTheScreenEdge) {
@@ -455,8 +511,7 @@ TEST_F(DrawTest, PicturesAreClippedAtTheScreenEdge) {
     Pixels expected;
     for (int y = c.y0; y < c.y1; ++y)
       for (int x = c.x0; x < c.x1; ++x) expected.insert({x, y});
-    EXPECT_EQ(Changed(0, 0, kWidth, kHeight, kBlack), expected) << c.name;
-    if (HasFailure()) SaveFrame(c.name);
+    ExpectChanged(0, 0, kWidth, kHeight, kBlack, expected, {255, 255, 255}, c.name);
   }
 
   // Turned over a corner: only the part inside is drawn.
@@ -471,7 +526,7 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
   struct Case {
     const char* name;
     float x1, y1, x2, y2;
-    int count;  // pixels drawn
+    int count;  // pixels drawn: a straight run from first to last
     std::pair<int, int> first, last;
   };
   // clang-format off
@@ -487,13 +542,12 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
   for (const Case& c : cases) {
     Background(0, 0, 0);
     platform::DrawLine(c.x1, c.y1, c.x2, c.y2, 1);
-    const Pixels changed = Changed(0, 0, kWidth, kHeight, kBlack);
-    EXPECT_EQ(static_cast<int>(changed.size()), c.count) << c.name;
-    if (c.count > 0) {
-      EXPECT_TRUE(changed.count(c.first)) << c.name;
-      EXPECT_TRUE(changed.count(c.last)) << c.name;
-    }
-    if (HasFailure()) SaveFrame(c.name);
+    Pixels expected;
+    const auto sign = [](int d) { return (d > 0) - (d < 0); };
+    const int dx = sign(c.last.first - c.first.first), dy = sign(c.last.second - c.first.second);
+    for (int i = 0; i < c.count; ++i) expected.insert({c.first.first + i * dx, c.first.second + i * dy});
+    ASSERT_TRUE(c.count == 0 || expected.contains(c.last)) << c.name << ": the run misses its last pixel";
+    ExpectChanged(0, 0, kWidth, kHeight, kBlack, expected, {255, 255, 255}, c.name);
   }
 }
 
@@ -519,8 +573,7 @@ TEST_F(DrawTest, UnusableInputDrawsNothing) {
     platform::SetScale(c.sx, c.sy);
     platform::DrawImage(picture, c.x, c.y);
     platform::DrawText("LEVEL 10", c.x, c.y);
-    EXPECT_TRUE(Changed(0, 0, kWidth, kHeight, kBlack).empty()) << c.name;
-    if (HasFailure()) SaveFrame(c.name);
+    ExpectChanged(0, 0, kWidth, kHeight, kBlack, {}, kBlack, c.name);
   }
 
   Background(0, 0, 0);
