@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "headless.h"
@@ -14,7 +16,10 @@ namespace testing_support {
 bool InFreshProcess(const std::function<void()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) {
+    ADD_FAILURE() << "cannot start a fresh process: fork failed: " << std::strerror(errno);
+    return false;
+  }
   if (child == 0) {
     int status = 0;
     try {
@@ -30,7 +35,19 @@ bool InFreshProcess(const std::function<void()>& body) {
     _exit(status);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return false;
+  pid_t waited;
+  do {
+    waited = waitpid(child, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  if (waited != child) {
+    ADD_FAILURE() << "cannot wait for the fresh process: " << std::strerror(errno);
+    return false;
+  }
+  if (WIFSIGNALED(status)) {
+    ADD_FAILURE() << "the fresh process died of signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
+                  << ")";
+    return false;
+  }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
