@@ -13,6 +13,7 @@
 
 #include "backend.h"
 #include "keymap_sdl.h"
+#include "program_name.h"
 
 namespace platform {
 namespace {
@@ -68,10 +69,11 @@ class SdlBackend final : public Backend {
       // honour the full-screen request, the window still covers the screen.
       SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
       SDL_GetDisplayBounds(0, &display);
-      window_ = SDL_CreateWindow("", display.x, display.y, display.w, display.h,
+      window_ = SDL_CreateWindow(ProgramName().c_str(), display.x, display.y, display.w, display.h,
                                  SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     } else {
-      window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+      window_ =
+          SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     }
     if (!window_) Fail("cannot open the window");
     if (!SDL_GetWindowSurface(window_)) Fail("cannot draw into the window");

@@ -15,6 +15,7 @@
 #include "probe_frame.h"
 #include "support/child_process.h"
 #include "support/pictures.h"
+#include "support/x11_window_name.h"
 #include "support/xvfb.h"
 
 namespace {
@@ -172,6 +173,12 @@ TEST_F(ProbeWindow, ShowsTheFrameInACentredWindowOfExactlyItsSize) {
   ASSERT_EQ(shot.width, probe::kFrameWidth) << x_.last_failure();
   ASSERT_EQ(shot.height, probe::kFrameHeight);
   EXPECT_THAT(Mismatches(shot, {}), IsEmpty());
+  ASSERT_NO_FATAL_FAILURE(EndWithEscape());
+}
+
+TEST_F(ProbeWindow, IsTitledAfterTheProgramsExecutable) {
+  ASSERT_NO_FATAL_FAILURE(StartProbe());
+  EXPECT_EQ(testing_support::WindowName(x_.display(), window_), "frame_probe");
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
 }
 
