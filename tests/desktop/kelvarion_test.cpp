@@ -54,7 +54,7 @@ TEST_P(PlayedGame, TitleClickPauseAndGoodBye) {
   ASSERT_TRUE(game.started()) << game.error();
   const auto window = screen.WaitForWindow(game.pid(), 10s);
   ASSERT_TRUE(window) << game.Stderr();
-  EXPECT_EQ(testing_support::WindowName(screen.display(), *window), program.name) << "the window's title";
+  EXPECT_EQ(testing_support::WindowName(screen.display(), *window), std::string(program.name)) << "the window's title";
   FrameBuffer shot;
   const std::string tag = std::string(program.name) + "-";
 

@@ -178,7 +178,7 @@ TEST_F(ProbeWindow, ShowsTheFrameInACentredWindowOfExactlyItsSize) {
 
 TEST_F(ProbeWindow, IsTitledAfterTheProgramsExecutable) {
   ASSERT_NO_FATAL_FAILURE(StartProbe());
-  EXPECT_EQ(testing_support::WindowName(x_.display(), window_), "frame_probe");
+  EXPECT_EQ(testing_support::WindowName(x_.display(), window_), std::string("frame_probe"));
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
 }
 

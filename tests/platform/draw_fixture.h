@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <iostream>
 #include <set>
@@ -69,7 +70,7 @@ class DrawTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." + label;
     for (char& c : name)
-      if (c == '/' || c == ' ') c = '_';
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
     std::cout << testing_support::SaveComparison(actual, expected, name) << "\n";
   }
 
