@@ -400,14 +400,19 @@ TEST_F(DrawTextTest, TextWhollyOffScreenDrawsNothing) {
   for (const TextCase& c : cases) EXPECT_EQ(DrawAndCompare(c), 0) << c.name;
 }
 
+// Column and row of a glyph's first set bit, row by row; (-1, -1) for a blank glyph.
+std::pair<int, int> FirstSetBit(char ch) {
+  const platform::Glyph& glyph = platform::GlyphOf(static_cast<unsigned char>(ch));
+  for (int row = 0; row < 16; ++row)
+    for (int col = 0; col < 8; ++col)
+      if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col)) return {col, row};
+  return {-1, -1};
+}
+
 TEST_F(DrawTest, TextUsesTintOpacityAndBlend) {
   // Checked at the centre of the first set bit of the glyph.
   const std::string text = "H";
-  const platform::Glyph& glyph = platform::GlyphOf('H');
-  int bx = -1, by = -1;
-  for (int row = 0; row < 16 && bx < 0; ++row)
-    for (int col = 0; col < 8 && bx < 0; ++col)
-      if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col)) bx = col, by = row;
+  const auto [bx, by] = FirstSetBit('H');
   ASSERT_GE(bx, 0) << "the font has no 'H'";
   platform::headless::RecordDrawCalls(true);
   Background(100, 100, 100);
@@ -428,11 +433,7 @@ TEST_F(DrawTest, TextUsesTintOpacityAndBlend) {
 // Opacity 1 must replace the pixel with the tinted colour to the last step of
 // 0..255, and opacity 0 must leave it: the exact ends of the opacity scale.
 TEST_F(DrawTest, FullOpacityDrawsTheColourExactlyAndZeroDrawsNothing) {
-  const platform::Glyph& glyph = platform::GlyphOf('H');
-  int bx = -1, by = -1;
-  for (int row = 0; row < 16 && bx < 0; ++row)
-    for (int col = 0; col < 8 && bx < 0; ++col)
-      if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col)) bx = col, by = row;
+  const auto [bx, by] = FirstSetBit('H');
   ASSERT_GE(bx, 0) << "the font has no 'H'";
   const platform::Image white = Solid(16, 16, PackArgb(255, 255, 255, 255), 8, 8);
   struct Kind {
