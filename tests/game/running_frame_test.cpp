@@ -62,20 +62,20 @@ WaveDraws ReplayWave(int seed) {
 
 TEST_F(RunningFrameTest, AWaveOnEveryEdgeTakesSideColourPlaceBallColourInThatOrder) {
   struct Edge {
-    float enemy_x, enemy_y;  // start, 100 pixels beyond the edge; s stands for stelle
+    float enemy_x, enemy_y;  // start, 100 pixels beyond the edge
     float spx, spy;          // into the screen
     float marker_x, marker_y;
   };
-  constexpr float s = -1;  // placeholder for the place along the edge
+  constexpr float S = -1;  // stands for stelle, the wave's place along the edge
   // clang-format off
   const Edge edges[] = {
-      {-100, s, 1, 0, 0, s},      // left
-      {s, -100, 0, 1, s, 0},      // top
-      {1124, s, -1, 0, 1024, s},  // right
-      {s, 868, 0, -1, s, 768},    // bottom
+      {-100, S, 1, 0, 0, S},      // left
+      {S, -100, 0, 1, S, 0},      // top
+      {1124, S, -1, 0, 1024, S},  // right
+      {S, 868, 0, -1, S, 768},    // bottom
   };
   // clang-format on
-  const auto place = [](float v, float stelle) { return v == s ? stelle : v; };
+  const auto place = [](float v, float stelle) { return v == S ? stelle : v; };
   std::array<int, 4> waves_by_side{};
   for (int seed = 1; seed <= 80; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));

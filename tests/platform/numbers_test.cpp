@@ -60,14 +60,22 @@ TEST(NumbersAsText, FloatsShowNineSignificantDigitsAndKeepTrailingZeros) {
     float value;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
-      {0.5f, "0.500000000"},     {1, "1.00000000"},         {16, "16.0000000"},           {0, "0.00000000"},
-      {-2.5f, "-2.50000000"},    {100, "100.000000"},       {1.05f, "1.04999995"},         // the single-precision value
-                                                                                           // of 1.05
-      {0.1f, "0.100000001"},     {0.08f, "0.0799999982"},   {123456789.0f, "123456792."},  // the point stays with no
-                                                                                           // digits after it
-      {1e10f, "1.00000000e+10"}, {1e-5f, "9.99999975e-06"},
+      {0.5f, "0.500000000"},
+      {1, "1.00000000"},
+      {16, "16.0000000"},
+      {0, "0.00000000"},
+      {-2.5f, "-2.50000000"},
+      {100, "100.000000"},
+      {1.05f, "1.04999995"},         // the single-precision value of 1.05
+      {0.1f, "0.100000001"},
+      {0.08f, "0.0799999982"},
+      {123456789.0f, "123456792."},  // the point stays with no digits after it
+      {1e10f, "1.00000000e+10"},
+      {1e-5f, "9.99999975e-06"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ToText(c.value), c.text) << c.value;
 }
 
