@@ -126,10 +126,12 @@ class ProbeWindow : public ::testing::Test {
     ASSERT_TRUE(x_.ok()) << x_.error();
     probe_.emplace(x_.Start(FRAME_PROBE_PATH, std::move(environment)));
     ASSERT_TRUE(probe_->started()) << probe_->error();
+    // Look for the window once the probe has shown its first frame: on the
+    // way to the full screen SDL shows a short-lived window first.
+    ASSERT_TRUE(probe_->WaitForOutput(probe::kReady, kStartTimeout)) << "probe's stderr: " << probe_->Stderr();
     const std::optional<WindowId> window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
     ASSERT_TRUE(window) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
     window_ = *window;
-    ASSERT_TRUE(probe_->WaitForOutput(probe::kReady, kStartTimeout)) << "probe's stderr: " << probe_->Stderr();
     report_.emplace(*probe_);
     report_->Until(probe::kReady, 0ms);
   }
