@@ -126,10 +126,12 @@ class ProbeWindow : public ::testing::Test {
     ASSERT_TRUE(x_.ok()) << x_.error();
     probe_.emplace(x_.Start(FRAME_PROBE_PATH, std::move(environment)));
     ASSERT_TRUE(probe_->started()) << probe_->error();
-    // Look for the window once the probe has shown its first frame: on the
-    // way to the full screen SDL shows a short-lived window first.
+    std::optional<WindowId> window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
+    ASSERT_TRUE(window) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
     ASSERT_TRUE(probe_->WaitForOutput(probe::kReady, kStartTimeout)) << "probe's stderr: " << probe_->Stderr();
-    const std::optional<WindowId> window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
+    // Once the first frame is shown, look again: on the way to the full
+    // screen SDL shows a short-lived window first.
+    window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
     ASSERT_TRUE(window) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
     window_ = *window;
     report_.emplace(*probe_);

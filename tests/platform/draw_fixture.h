@@ -106,12 +106,17 @@ class DrawTest : public ::testing::Test {
     const std::set<std::pair<int, int>> changed = Changed(x0, y0, x1, y1, background);
     if (changed == expected) return;
     std::size_t extra = 0, missing = 0;
+    std::string examples;
+    const auto note = [&examples](const char* what, int x, int y) {
+      if (examples.size() < 120)
+        examples += std::string(" ") + what + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    };
     for (const auto& [x, y] : changed)
-      if (!expected.contains({x, y})) ++extra, Correct(x, y, background);
+      if (!expected.contains({x, y})) ++extra, Correct(x, y, background), note("drawn", x, y);
     for (const auto& [x, y] : expected)
-      if (!changed.contains({x, y})) ++missing, Correct(x, y, ink);
+      if (!changed.contains({x, y})) ++missing, Correct(x, y, ink), note("missing", x, y);
     ADD_FAILURE() << label << ": " << extra << " pixels drawn that should not be, " << missing
-                  << " not drawn that should be";
+                  << " not drawn that should be:" << examples;
     SaveFrame(label);
   }
 
