@@ -13,24 +13,23 @@
 
 namespace testing_support {
 
-bool InFreshProcess(const std::function<void()>& body) {
+int WaitStatusOfFreshProcess(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) {
     ADD_FAILURE() << "cannot start a fresh process: fork failed: " << std::strerror(errno);
-    return false;
+    return -1;
   }
   if (child == 0) {
     int status = 0;
     try {
       platform::headless::Install();
-      body();
-    } catch (const platform::headless::ProgramEnded&) {
+      status = body();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "child: uncaught exception: %s\n", e.what());
-      status = 2;
+      status = kChildThrew;
     }
-    if (::testing::Test::HasFailure()) status = 1;
+    if (::testing::Test::HasFailure()) status = kChildFailed;
     std::fflush(nullptr);
     _exit(status);
   }
@@ -41,14 +40,23 @@ bool InFreshProcess(const std::function<void()>& body) {
   } while (waited < 0 && errno == EINTR);
   if (waited != child) {
     ADD_FAILURE() << "cannot wait for the fresh process: " << std::strerror(errno);
-    return false;
+    return -1;
   }
-  if (WIFSIGNALED(status)) {
+  return status;
+}
+
+bool InFreshProcess(const std::function<void()>& body) {
+  const int status = WaitStatusOfFreshProcess([&] {
+    try {
+      body();
+    } catch (const platform::headless::ProgramEnded&) {
+    }
+    return 0;
+  });
+  if (status >= 0 && WIFSIGNALED(status))
     ADD_FAILURE() << "the fresh process died of signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
                   << ")";
-    return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace testing_support
