@@ -52,6 +52,10 @@ class SdlBackend final : public Backend {
     // SDL would turn SIGINT and SIGTERM into quit events, which we ignore:
     // let the signals end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without this SDL backs the window surface with an OpenGL texture; with
+    // no GPU that is a software GL driver with threads of its own and an
+    // upload per frame. Plain X shared memory is what a software frame wants.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_TIMER) != 0) Fail("cannot start SDL");
     start_ = SDL_GetTicks64();
   }

@@ -4,6 +4,10 @@
 // Three ways, all sampling as raster_sample.h does:
 // - copy: texels meet pixels one to one (every fraction 0), so a pixel takes
 //   its texel as it is; the transparent ends of texel rows are skipped;
+// - shifted: texels meet pixels one to one but off the pixel grid (an
+//   unscaled picture at a fractional position), so every column has the same
+//   fraction: each texel column's two rows are blended once and shared by
+//   the two pixels that use it;
 // - magnified: more pixels than texel columns on a row: the row's two texel
 //   rows are blended once, then each pixel blends two neighbours of that;
 // - direct: each pixel filters its own footprint.
@@ -42,6 +46,15 @@ Tables& Scratch() {
 bool OneToOne(const std::vector<Footprint>& footprints) {
   for (std::size_t i = 0; i < footprints.size(); ++i) {
     if (footprints[i].frac != 0 || footprints[i].index != footprints[0].index + static_cast<int>(i)) return false;
+  }
+  return true;
+}
+
+// Whether footprints step one texel at a time, all with the same fraction.
+bool Shifted(const std::vector<Footprint>& footprints) {
+  for (std::size_t i = 0; i < footprints.size(); ++i) {
+    if (footprints[i].frac != footprints[0].frac || footprints[i].index != footprints[0].index + static_cast<int>(i))
+      return false;
   }
   return true;
 }
@@ -145,6 +158,52 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
   }
 }
 
+// Columns (counted from the first covered one) whose footprints, starting
+// at padded texel column `first`, reach a non-transparent texel of picture
+// row y or y + 1, within [0, count).
+PixelSpan VisibleColumns(const RasterTexels& texels, int y, int first, int count) {
+  const auto run = [&](int row) {
+    return texels.rows[static_cast<std::size_t>(std::clamp(row, 0, texels.height - 1))];
+  };
+  const RasterTexels::Run a = run(y), b = run(y + 1);
+  int begin = a.begin < a.end ? a.begin : b.begin;
+  int end = a.begin < a.end ? a.end : b.end;
+  if (b.begin < b.end) begin = std::min(begin, b.begin), end = std::max(end, b.end);
+  if (begin >= end) return {};
+  // Pixel i reads picture columns first - 1 + i and first + i.
+  return {std::max(0, begin - first), std::min(count, end - first + 1)};
+}
+
+template <BlendKind kKind>
+void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
+           const Ink ink) {
+  const int stride = texels.stride;
+  const int first = tables.columns[0].index;
+  const unsigned frac_x = tables.columns[0].frac;
+  const Lanes fx = Splat(frac_x);
+  for (int r = 0; r < rows.Size(); ++r) {
+    const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
+    const PixelSpan visible = VisibleColumns(texels, fy.index - 1, first, columns.Size());
+    if (visible.Empty()) continue;
+    const std::uint32_t* top = texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * stride + first;
+    const std::uint32_t* bottom = top + stride;
+    std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
+    const Lanes fyl = Splat(fy.frac);
+    // Texel columns i and i + 1 with their rows blended, then i + 2 and i + 3:
+    // pixels i and i + 1 blend the first pair with the middle one.
+    int i = visible.begin;
+    Lanes left = Lerp(WidenTwo(top + i), WidenTwo(bottom + i), fyl);
+    for (; i + 3 <= visible.end; i += 2) {
+      const Lanes next = Lerp(WidenTwo(top + i + 2), WidenTwo(bottom + i + 2), fyl);
+      const Lanes right = __builtin_shufflevector(left, next, 4, 5, 6, 7, 8, 9, 10, 11);
+      BlendTwo<kKind>(pixels + i, Lerp(left, right, fx), ink);
+      left = next;
+    }
+    for (; i < visible.end; ++i)
+      BlendOne<kKind>(pixels[i], LerpColumns(LerpRows(top + i, stride, fy.frac), frac_x), ink);
+  }
+}
+
 template <BlendKind kKind>
 void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
             const Ink ink) {
@@ -172,7 +231,8 @@ void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, P
 }
 
 template <BlendKind kKind>
-void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink,
+                   AlignedWay way) {
   const TexelRect reach = ReachOf(texels);
   const PixelSpan columns = placement.Columns(reach, frame.width);
   const PixelSpan rows = placement.CoveredRows(reach, frame.height);
@@ -192,8 +252,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
 
   const int texel_columns =
       std::abs(tables.columns.back().index - tables.columns.front().index) + 2;  // filtered per row
-  if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
+  if (way == AlignedWay::kPerPixel) {
+    Direct<kKind>(frame, texels, columns, rows, tables, ink);
+  } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
     Copy<kKind>(frame, texels, columns, rows, tables, ink);
+  } else if (Shifted(tables.columns)) {
+    Shift<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
     Magnified<kKind>(frame, texels, columns, rows, tables, ink);
   } else {
@@ -203,14 +267,15 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
 
 }  // namespace
 
-void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink,
+                 AlignedWay way) {
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink);
+      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink, way);
     case BlendKind::kAlpha:
-      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
+      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink, way);
     case BlendKind::kAdditive:
-      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
+      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink, way);
   }
 }
 

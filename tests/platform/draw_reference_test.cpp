@@ -283,4 +283,63 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
   }
 }
 
+// Unscaled across at a fractional position, every column shares one filter
+// fraction, and the fast ways filter each texel column once for two pixels:
+// exactly the pixels of filtering every pixel on its own. Rows scaled,
+// mirrored or not; pictures with transparent borders and holes; all inks.
+TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
+  namespace raster = platform::raster;
+  std::mt19937 random(4242);
+  std::uniform_real_distribution<float> unit(0, 1);
+  platform::FrameBuffer base;
+  base.Resize(160, 120);
+  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  const float row_scales[] = {1, 1, 0.5f, 2.3f, -1};
+  constexpr int kCases = 300;
+  for (int n = 0; n < kCases; ++n) {
+    std::uniform_int_distribution<int> side(1, 40);
+    const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
+    if (n % 4 == 0) {  // a transparent frame around the picture, as a glow has
+      for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x)
+          if (x < 2 || y < 3 || x >= picture->width - 4) picture->texels[y * picture->width + x] &= 0x00ffffffu;
+    }
+    Placed p;
+    p.x = -20 + 200 * unit(random);
+    p.y = -20 + 160 * unit(random);
+    if (n % 5 == 0) p.y = std::floor(p.y);
+    p.sy = row_scales[n % std::size(row_scales)];
+    picture->handle_x = std::floor(unit(random) * static_cast<float>(picture->width));
+    picture->handle_y = unit(random) * static_cast<float>(picture->height);
+    const int blends[] = {1, 3, 4};
+    p.blend = blends[random() % 3];
+    p.alpha = n % 7 == 0 ? 1.0f : unit(random);
+    p.red = n % 2 ? 255 : static_cast<int>(random() % 256);
+    p.green = n % 2 ? 255 : static_cast<int>(random() % 256);
+    p.blue = static_cast<int>(random() % 256);
+    platform::DrawState state;
+    state.red = p.red;
+    state.green = p.green;
+    state.blue = p.blue;
+    state.alpha = p.alpha;
+    state.blend = p.blend;
+    const raster::Ink ink = raster::Ink::From(state);
+    const auto placement = raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, 1, p.sy, 0);
+    ASSERT_TRUE(placement.has_value());
+    const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
+    if (ink.invisible || texels.Clear()) continue;
+
+    platform::FrameBuffer fast = base, per_pixel = base;
+    raster::DrawAligned(fast, texels, *placement, ink);
+    raster::DrawAligned(per_pixel, texels, *placement, ink, raster::AlignedWay::kPerPixel);
+    int wrong = 0;
+    for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
+      if (fast.pixels[i] != per_pixel.pixels[i] && ++wrong <= 3)
+        ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 160 << ", " << i / 160 << ") is " << std::hex
+                      << fast.pixels[i] << ", not " << per_pixel.pixels[i] << std::dec;
+    }
+    EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+  }
+}
+
 }  // namespace
