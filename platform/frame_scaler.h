@@ -1,0 +1,33 @@
+// Showing a frame on a screen of another size (the full screen): the largest
+// rectangle of the frame's proportions that fits, centred, each screen pixel
+// taking the frame pixel nearest to its centre, and black bars around it.
+// Writes 32-bit pixels (0x..RRGGBB) anywhere; knows nothing of SDL.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "frame_buffer.h"
+
+namespace platform {
+
+struct ScreenRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The largest rectangle of the picture's proportions that fits the screen,
+// centred: the whole screen when the proportions agree.
+ScreenRect FitCentred(int picture_w, int picture_h, int screen_w, int screen_h);
+
+class FrameScaler {
+ public:
+  // Fills a screen of screen_w x screen_h pixels, `stride` pixels from one
+  // row to the next, with `frame` fitted and centred, black around it.
+  void Scale(const FrameBuffer& frame, std::uint32_t* screen, int screen_w, int screen_h, int stride);
+
+ private:
+  std::vector<int> columns_;  // per column of the fitted rectangle, the frame column it shows
+  int frame_w_ = 0, rect_w_ = 0;
+};
+
+}  // namespace platform
