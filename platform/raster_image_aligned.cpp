@@ -18,6 +18,10 @@
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
+// The four-pixel ways pass 256-bit vectors only within functions built for
+// AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace platform::raster {
 namespace {
 
@@ -73,9 +77,10 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
   return run.begin < run.end && run.begin + 1 <= last && run.end + 1 > first;
 }
 
-template <BlendKind kKind>
+template <BlendKind kKind, typename V>
 void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
           const Ink ink) {
+  constexpr int kStep = kPixelsIn<V>;
   const int first = tables.columns[0].index;    // padded texel column under pixel column columns.begin
   const int shift = first - 1 - columns.begin;  // the picture column under pixel column px is px + shift
   for (int r = 0; r < rows.Size(); ++r) {
@@ -94,11 +99,13 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
     }
     const std::uint32_t unseen = ink.unseen_below;
     int i = 0;
-    for (; i + 2 <= n; i += 2) {
-      if (source[i] < unseen && source[i + 1] < unseen) continue;
-      BlendTwo<kKind>(pixels + i, WidenTwo(source + i), ink);
+    for (; i + kStep <= n; i += kStep) {
+      std::uint32_t most = source[i];
+      for (int k = 1; k < kStep; ++k) most = std::max(most, source[i + k]);
+      if (most >= unseen) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
     }
-    if (i < n && source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+    for (; i < n; ++i)
+      if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
   }
 }
 
@@ -174,13 +181,14 @@ PixelSpan VisibleColumns(const RasterTexels& texels, int y, int first, int count
   return {std::max(0, begin - first), std::min(count, end - first + 1)};
 }
 
-template <BlendKind kKind>
+template <BlendKind kKind, typename V>
 void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
            const Ink ink) {
+  constexpr int kStep = kPixelsIn<V>;
   const int stride = texels.stride;
   const int first = tables.columns[0].index;
   const unsigned frac_x = tables.columns[0].frac;
-  const Lanes fx = Splat(frac_x);
+  const V fx = SplatAs<V>(frac_x);
   for (int r = 0; r < rows.Size(); ++r) {
     const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
     const PixelSpan visible = VisibleColumns(texels, fy.index - 1, first, columns.Size());
@@ -188,20 +196,56 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
     const std::uint32_t* top = texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * stride + first;
     const std::uint32_t* bottom = top + stride;
     std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
-    const Lanes fyl = Splat(fy.frac);
-    // Texel columns i and i + 1 with their rows blended, then i + 2 and i + 3:
-    // pixels i and i + 1 blend the first pair with the middle one.
+    const V fyl = SplatAs<V>(fy.frac);
+    // Texel columns i.. with their rows blended, then the next as many:
+    // pixels i.. blend the first with the first moved on by one texel. Pixel
+    // j reads texel columns j and j + 1, so the last step may read up to
+    // texel column visible.end.
     int i = visible.begin;
-    Lanes left = Lerp(WidenTwo(top + i), WidenTwo(bottom + i), fyl);
-    for (; i + 3 <= visible.end; i += 2) {
-      const Lanes next = Lerp(WidenTwo(top + i + 2), WidenTwo(bottom + i + 2), fyl);
-      const Lanes right = __builtin_shufflevector(left, next, 4, 5, 6, 7, 8, 9, 10, 11);
-      BlendTwo<kKind>(pixels + i, Lerp(left, right, fx), ink);
-      left = next;
+    if (i + 2 * kStep <= visible.end + 1) {
+      V left = Lerp(LoadAs<V>(top + i), LoadAs<V>(bottom + i), fyl);
+      for (; i + 2 * kStep <= visible.end + 1; i += kStep) {
+        const V next = Lerp(LoadAs<V>(top + i + kStep), LoadAs<V>(bottom + i + kStep), fyl);
+        BlendInto<kKind>(pixels + i, Lerp(left, OnePixelOn(left, next), fx), ink);
+        left = next;
+      }
     }
     for (; i < visible.end; ++i)
       BlendOne<kKind>(pixels[i], LerpColumns(LerpRows(top + i, stride, fy.frac), frac_x), ink);
   }
+}
+
+#if defined(__x86_64__)
+// The ways above four pixels at a time, built for AVX2, everything they call
+// inlined into them.
+template <BlendKind kKind>
+[[gnu::target("avx2"), gnu::flatten]] void CopyWide(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
+                                                    PixelSpan rows, const Tables& tables, const Ink& ink) {
+  Copy<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+[[gnu::target("avx2"), gnu::flatten]] void ShiftWide(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
+                                                     PixelSpan rows, const Tables& tables, const Ink& ink) {
+  Shift<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+}
+#endif
+
+template <BlendKind kKind>
+void CopyAnyWidth(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                  const Tables& tables, const Ink& ink) {
+#if defined(__x86_64__)
+  if (WideLanesInUse()) return CopyWide<kKind>(frame, texels, columns, rows, tables, ink);
+#endif
+  Copy<kKind, Lanes>(frame, texels, columns, rows, tables, ink);
+}
+
+template <BlendKind kKind>
+void ShiftAnyWidth(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                   const Tables& tables, const Ink& ink) {
+#if defined(__x86_64__)
+  if (WideLanesInUse()) return ShiftWide<kKind>(frame, texels, columns, rows, tables, ink);
+#endif
+  Shift<kKind, Lanes>(frame, texels, columns, rows, tables, ink);
 }
 
 template <BlendKind kKind>
@@ -255,9 +299,9 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    Copy<kKind>(frame, texels, columns, rows, tables, ink);
+    CopyAnyWidth<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (Shifted(tables.columns)) {
-    Shift<kKind>(frame, texels, columns, rows, tables, ink);
+    ShiftAnyWidth<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
     Magnified<kKind>(frame, texels, columns, rows, tables, ink);
   } else {

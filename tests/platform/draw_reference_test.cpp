@@ -342,4 +342,59 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
   }
 }
 
+// The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one and
+// shifted placements of every ink: the very same pixels.
+TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
+  namespace raster = platform::raster;
+  bool& wide = raster::WideLanesInUse();
+  if (!wide) GTEST_SKIP() << "this processor has no AVX2";
+  std::mt19937 random(9090);
+  std::uniform_real_distribution<float> unit(0, 1);
+  platform::FrameBuffer base;
+  base.Resize(160, 120);
+  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  constexpr int kCases = 400;
+  for (int n = 0; n < kCases; ++n) {
+    std::uniform_int_distribution<int> side(1, 40);
+    const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
+    Placed p;
+    p.x = -20 + 200 * unit(random);
+    p.y = -20 + 160 * unit(random);
+    picture->handle_x = std::floor(unit(random) * static_cast<float>(picture->width));
+    picture->handle_y = std::floor(unit(random) * static_cast<float>(picture->height));
+    if (n % 2 == 0) p.x = std::floor(p.x), p.y = std::floor(p.y);  // one to one, else shifted
+    const int blends[] = {1, 3, 4};
+    p.blend = blends[random() % 3];
+    p.alpha = n % 5 == 0 ? 1.0f : unit(random);
+    const bool white = n % 3 == 0;
+    p.red = white ? 255 : static_cast<int>(random() % 256);
+    p.green = white ? 255 : static_cast<int>(random() % 256);
+    p.blue = white ? 255 : static_cast<int>(random() % 256);
+    platform::DrawState state;
+    state.red = p.red;
+    state.green = p.green;
+    state.blue = p.blue;
+    state.alpha = p.alpha;
+    state.blend = p.blend;
+    const raster::Ink ink = raster::Ink::From(state);
+    const auto placement = raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, 1, 1, 0);
+    ASSERT_TRUE(placement.has_value());
+    const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
+    if (ink.invisible || texels.Clear()) continue;
+
+    platform::FrameBuffer four = base, two = base;
+    raster::DrawAligned(four, texels, *placement, ink);
+    wide = false;
+    raster::DrawAligned(two, texels, *placement, ink);
+    wide = true;
+    int wrong = 0;
+    for (std::size_t i = 0; i < four.pixels.size(); ++i) {
+      if (four.pixels[i] != two.pixels[i] && ++wrong <= 3)
+        ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 160 << ", " << i / 160 << ") is " << std::hex
+                      << four.pixels[i] << ", not " << two.pixels[i] << std::dec;
+    }
+    EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+  }
+}
+
 }  // namespace
