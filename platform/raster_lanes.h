@@ -21,8 +21,9 @@ namespace platform::raster {
 
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 using WideLanes = std::uint16_t __attribute__((vector_size(32)));
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));      // packed, as in memory
-using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));  // 32.32 fixed point
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));       // packed, as in memory
+using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));   // 32.32 fixed point
+using FourCoordinates = std::uint64_t __attribute__((vector_size(32)));  // 32.32 fixed point
 
 static_assert(std::endian::native == std::endian::little, "pixels are taken apart byte by byte");
 
@@ -147,7 +148,6 @@ inline V Lerp(V a, V b, V f) {
   return ((a << 8) + (b - a) * f + 128) >> 8;
 }
 
-
 template <typename V>
 inline constexpr int kPixelsIn = static_cast<int>(sizeof(V) / 8);
 
@@ -199,6 +199,16 @@ inline WideLanes OnePixelOn(WideLanes first, WideLanes next) {
   return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19);
 }
 
+#pragma GCC diagnostic pop
+
+// Four pixels' fractions of their coordinates (as FractionLanes), each in
+// its pixel's four lanes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+inline WideLanes FractionLanes(FourCoordinates at) {
+  const WideLanes bits = reinterpret_cast<WideLanes>((at >> 24) & 255);
+  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+}
 #pragma GCC diagnostic pop
 
 // Whether the four-pixel form runs: AVX2 on this processor. Tests turn it

@@ -342,8 +342,8 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
   }
 }
 
-// The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one and
-// shifted placements of every ink: the very same pixels.
+// The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one,
+// shifted and turned placements of every ink: the very same pixels.
 TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
   namespace raster = platform::raster;
   bool& wide = raster::WideLanesInUse();
@@ -362,7 +362,9 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
     p.y = -20 + 160 * unit(random);
     picture->handle_x = std::floor(unit(random) * static_cast<float>(picture->width));
     picture->handle_y = std::floor(unit(random) * static_cast<float>(picture->height));
-    if (n % 2 == 0) p.x = std::floor(p.x), p.y = std::floor(p.y);  // one to one, else shifted
+    if (n % 3 == 0) p.x = std::floor(p.x), p.y = std::floor(p.y);  // one to one
+    if (n % 3 == 2)
+      p.rotation = -400 + 800 * unit(random), p.sx = 0.3f + 3 * unit(random), p.sy = 0.3f + 3 * unit(random);
     const int blends[] = {1, 3, 4};
     p.blend = blends[random() % 3];
     p.alpha = n % 5 == 0 ? 1.0f : unit(random);
@@ -377,15 +379,23 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
     state.alpha = p.alpha;
     state.blend = p.blend;
     const raster::Ink ink = raster::Ink::From(state);
-    const auto placement = raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, 1, 1, 0);
+    const auto placement =
+        raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, p.sx, p.sy, p.rotation);
     ASSERT_TRUE(placement.has_value());
     const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
     if (ink.invisible || texels.Clear()) continue;
+    const auto draw = [&](platform::FrameBuffer& frame) {
+      if (placement->AxisAligned()) {
+        raster::DrawAligned(frame, texels, *placement, ink);
+      } else {
+        raster::DrawTurned(frame, texels, *placement, ink);
+      }
+    };
 
     platform::FrameBuffer four = base, two = base;
-    raster::DrawAligned(four, texels, *placement, ink);
+    draw(four);
     wide = false;
-    raster::DrawAligned(two, texels, *placement, ink);
+    draw(two);
     wide = true;
     int wrong = 0;
     for (std::size_t i = 0; i < four.pixels.size(); ++i) {
