@@ -3,7 +3,8 @@
 # (1024x768x24), from exec to the first frame on screen, on the title screen,
 # in play (Return, then a click every 2 s) and paused (Space). Prints each
 # run and the medians:
-#   start-up ms (exec to the first present), title CPU ms per second, play CPU
+#   start-up ms (exec to the first present) and the CPU ms the program spent
+#   on it, title CPU ms per second, play CPU
 #   ms per frame of the program and of the X server, frames per second,
 #   resident MiB and threads after play, paused CPU ms per second.
 #
@@ -90,7 +91,8 @@ start_server() {
   exit 1
 }
 
-printf '%-4s %9s %9s %10s %10s %7s %8s %8s %9s\n' run start_ms title_ms/s play_ms/fr xsrv_ms/fr fps rss_MiB threads pause_ms/s
+format='%-6s %9s %9s %10s %10s %10s %7s %8s %8s %10s\n'
+printf "$format" run start_ms start_cpu title_ms/s play_ms/fr xsrv_ms/fr fps rss_MiB threads pause_ms/s
 for run in $(seq "$runs"); do
   start_server
   rm -f "$work/presents"
@@ -104,6 +106,7 @@ for run in $(seq "$runs"); do
   done
   first=$(awk '{ print $2 }' "$work/presents")
   start_ms=$(awk -v a="$started" -v b="$first" 'BEGIN { printf "%.1f\n", (b - a) / 1e6 }')
+  start_cpu=$(awk '{ printf "%.1f\n", $4 / 1e6 }' "$work/presents")
   window=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --pid "$child" | head -n 1)
 
   # The title screen (or the program's first frames, for one without).
@@ -151,12 +154,12 @@ for run in $(seq "$runs"); do
   server=""
 
   rss_mib=$(awk -v k="$rss" 'BEGIN { printf "%.1f\n", k / 1024 }')
-  printf '%-4s %9s %9s %10s %10s %7s %8s %8s %9s\n' "$run" "$start_ms" "$title" "$play" "$xsrv" "$fps" "$rss_mib" \
-    "$threads" "$paused" | tee -a "$work/runs"
+  printf "$format" "$run" "$start_ms" "$start_cpu" "$title" "$play" "$xsrv" "$fps" "$rss_mib" "$threads" "$paused" |
+    tee -a "$work/runs"
 done
 
-printf '%-4s' median
-for column in 2 3 4 5 6 7 8 9; do
-  printf ' %9s' "$(awk -v c=$column '{ print $c }' "$work/runs" | median)"
+medians=()
+for column in 2 3 4 5 6 7 8 9 10; do
+  medians+=("$(awk -v c=$column '{ print $c }' "$work/runs" | median)")
 done
-printf '\n'
+printf "$format" median "${medians[@]}"

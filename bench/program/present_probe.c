@@ -1,8 +1,9 @@
 /* A probe preloaded into an SDL program by bench/program-cost.sh: counts the
  * program's presents (SDL_UpdateWindowSurface) and notes when the first one
  * and the latest one returned, in the file named by KELVARION_PRESENT_LOG,
- * as one line "presents first_ns last_ns" (CLOCK_REALTIME) rewritten in
- * place after every present. The program itself is not changed. */
+ * as one line "presents first_ns last_ns first_cpu_ns" rewritten in place
+ * after every present: times on CLOCK_REALTIME, and the CPU time the process
+ * had spent by the first present. The program itself is not changed. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -17,10 +18,11 @@ static UpdateFn real_update;
 static int log_fd = -1;
 static long long presents;
 static long long first_ns;
+static long long first_cpu_ns;
 
-static long long NowNs(void) {
+static long long Ns(clockid_t clock) {
   struct timespec t;
-  clock_gettime(CLOCK_REALTIME, &t);
+  clock_gettime(clock, &t);
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
@@ -32,12 +34,15 @@ int SDL_UpdateWindowSurface(void* window) {
     if (path) log_fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   }
   const int result = real_update(window);
-  const long long now = NowNs();
-  if (presents++ == 0) first_ns = now;
+  const long long now = Ns(CLOCK_REALTIME);
+  if (presents++ == 0) {
+    first_ns = now;
+    first_cpu_ns = Ns(CLOCK_PROCESS_CPUTIME_ID);
+  }
   if (log_fd >= 0) {
-    char line[80];
+    char line[96];
     /* Fixed width, so each rewrite covers the previous line entirely. */
-    const int n = snprintf(line, sizeof line, "%12lld %20lld %20lld\n", presents, first_ns, now);
+    const int n = snprintf(line, sizeof line, "%12lld %20lld %20lld %14lld\n", presents, first_ns, now, first_cpu_ns);
     if (n > 0) (void)pwrite(log_fd, line, (size_t)n, 0);
   }
   return result;
