@@ -60,6 +60,14 @@ cpu_ms() {
   stat=${stat##*) }  # past the command name, which may hold spaces
   awk -v t="$ticks" '{ printf "%.0f\n", ($12 + $13) * 1000 / t }' <<<"$stat"
 }
+# The program's CPU ms per second over the next $1 seconds.
+cpu_per_second() {
+  local c0 c1
+  c0=$(cpu_ms "$child")
+  sleep "$1"
+  c1=$(cpu_ms "$child")
+  awk -v a="$c0" -v b="$c1" -v s="$1" 'BEGIN { printf "%.1f\n", (b - a) / s }'
+}
 status_field() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 presents() { awk '{ n = $1 } END { print n + 0 }' "$work/presents" 2>/dev/null || echo 0; }
 now_ns() { date +%s%N; }
@@ -111,10 +119,7 @@ for run in $(seq "$runs"); do
 
   # The title screen (or the program's first frames, for one without).
   sleep 0.5
-  c0=$(cpu_ms "$child")
-  sleep "$title_seconds"
-  c1=$(cpu_ms "$child")
-  title=$(awk -v a="$c0" -v b="$c1" -v s="$title_seconds" 'BEGIN { printf "%.1f\n", (b - a) / s }')
+  title=$(cpu_per_second "$title_seconds")
 
   # Play.
   tap Return
@@ -139,10 +144,7 @@ for run in $(seq "$runs"); do
   # Paused.
   tap space
   sleep 1
-  c0=$(cpu_ms "$child")
-  sleep "$paused_seconds"
-  c1=$(cpu_ms "$child")
-  paused=$(awk -v a="$c0" -v b="$c1" -v s="$paused_seconds" 'BEGIN { printf "%.1f\n", (b - a) / s }')
+  paused=$(cpu_per_second "$paused_seconds")
 
   tap Escape
   for _ in $(seq 30); do kill -0 "$child" 2>/dev/null || break; sleep 0.1; done

@@ -215,37 +215,16 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   }
 }
 
-#if defined(__x86_64__)
-// The ways above four pixels at a time, built for AVX2, everything they call
-// inlined into them.
+// The ways above four pixels at a time.
 template <BlendKind kKind>
-[[gnu::target("avx2"), gnu::flatten]] void CopyWide(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
-                                                    PixelSpan rows, const Tables& tables, const Ink& ink) {
+KELVARION_FOUR_PIXELS void CopyFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                    const Tables& tables, const Ink ink) {
   Copy<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
 }
 template <BlendKind kKind>
-[[gnu::target("avx2"), gnu::flatten]] void ShiftWide(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
-                                                     PixelSpan rows, const Tables& tables, const Ink& ink) {
+KELVARION_FOUR_PIXELS void ShiftFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                     const Tables& tables, const Ink ink) {
   Shift<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
-}
-#endif
-
-template <BlendKind kKind>
-void CopyAnyWidth(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                  const Tables& tables, const Ink& ink) {
-#if defined(__x86_64__)
-  if (WideLanesInUse()) return CopyWide<kKind>(frame, texels, columns, rows, tables, ink);
-#endif
-  Copy<kKind, Lanes>(frame, texels, columns, rows, tables, ink);
-}
-
-template <BlendKind kKind>
-void ShiftAnyWidth(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                   const Tables& tables, const Ink& ink) {
-#if defined(__x86_64__)
-  if (WideLanesInUse()) return ShiftWide<kKind>(frame, texels, columns, rows, tables, ink);
-#endif
-  Shift<kKind, Lanes>(frame, texels, columns, rows, tables, ink);
 }
 
 template <BlendKind kKind>
@@ -299,9 +278,9 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    CopyAnyWidth<kKind>(frame, texels, columns, rows, tables, ink);
+    AtEitherWidth(CopyFour<kKind>, Copy<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else if (Shifted(tables.columns)) {
-    ShiftAnyWidth<kKind>(frame, texels, columns, rows, tables, ink);
+    AtEitherWidth(ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
     Magnified<kKind>(frame, texels, columns, rows, tables, ink);
   } else {

@@ -95,20 +95,15 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
   }
 }
 
-#if defined(__x86_64__)
 template <BlendKind kKind>
-[[gnu::target("avx2"), gnu::flatten]] void DrawTurnedWide(FrameBuffer& frame, const RasterTexels& texels,
-                                                          const Placement& placement, const Ink& ink) {
+KELVARION_FOUR_PIXELS void DrawTurnedFour(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
+                                          const Ink ink) {
   DrawTurnedAs<kKind, WideLanes>(frame, texels, placement, ink);
 }
-#endif
 
 template <BlendKind kKind>
 void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
-#if defined(__x86_64__)
-  if (WideLanesInUse()) return DrawTurnedWide<kKind>(frame, texels, placement, ink);
-#endif
-  DrawTurnedAs<kKind, Lanes>(frame, texels, placement, ink);
+  AtEitherWidth(DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
 }
 
 }  // namespace

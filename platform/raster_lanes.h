@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -220,6 +221,20 @@ inline bool& WideLanesInUse() {
   static bool in_use = false;
 #endif
   return in_use;
+}
+
+// Marks the four-pixel form of a way: built for AVX2, with everything it
+// calls inlined into it.
+#if defined(__x86_64__)
+#define KELVARION_FOUR_PIXELS [[gnu::target("avx2"), gnu::flatten]]
+#else
+#define KELVARION_FOUR_PIXELS
+#endif
+
+// Calls the four-pixel form of a way where it runs, else the two-pixel form.
+template <typename Way, typename... Args>
+inline void AtEitherWidth(Way four_pixels, Way two_pixels, Args&&... args) {
+  (WideLanesInUse() ? four_pixels : two_pixels)(std::forward<Args>(args)...);
 }
 
 }  // namespace platform::raster

@@ -234,15 +234,42 @@ TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
   RecordProperty("worst_difference", worst_of_all);
 }
 
+// The drawing state of a placement, as the rasterizer takes it.
+platform::DrawState StateOf(const Placed& p) {
+  platform::DrawState state;
+  state.red = p.red;
+  state.green = p.green;
+  state.blue = p.blue;
+  state.alpha = std::clamp(p.alpha, 0.0f, 1.0f);
+  state.blend = p.blend;
+  return state;
+}
+
+platform::FrameBuffer NoiseFrame(std::mt19937& random, int width, int height) {
+  platform::FrameBuffer frame;
+  frame.Resize(width, height);
+  for (std::uint32_t& pixel : frame.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  return frame;
+}
+
+// How many pixels of two frames differ, the first few reported.
+int DifferingPixels(const platform::FrameBuffer& got, const platform::FrameBuffer& want, const std::string& what) {
+  int wrong = 0;
+  for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+    if (got.pixels[i] != want.pixels[i] && ++wrong <= 3)
+      ADD_FAILURE() << what << ": pixel (" << i % got.width << ", " << i / got.width << ") is " << std::hex
+                    << got.pixels[i] << ", not " << want.pixels[i] << std::dec;
+  }
+  return wrong;
+}
+
 // The unturned ways (one-to-one copy, per-row filtering when magnified,
 // per-pixel filtering from tables) against the general turned way, on the
 // rasterizer itself: the same pixels, each within one step of 255.
 TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
   namespace raster = platform::raster;
   std::mt19937 random(77);
-  platform::FrameBuffer base;
-  base.Resize(320, 240);
-  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  const platform::FrameBuffer base = NoiseFrame(random, 320, 240);
   constexpr int kCases = 300;
   for (int n = 0; n < kCases; ++n) {
     std::uniform_int_distribution<int> side(1, 30);
@@ -254,13 +281,7 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
       p.x = std::floor(p.x);
       p.y = std::floor(p.y);
     }
-    platform::DrawState state;
-    state.red = p.red;
-    state.green = p.green;
-    state.blue = p.blue;
-    state.alpha = std::clamp(p.alpha, 0.0f, 1.0f);
-    state.blend = p.blend;
-    const raster::Ink ink = raster::Ink::From(state);
+    const raster::Ink ink = raster::Ink::From(StateOf(p));
     const auto placement =
         raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, p.sx, p.sy, p.rotation);
     ASSERT_TRUE(placement.has_value());
@@ -291,9 +312,7 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
   namespace raster = platform::raster;
   std::mt19937 random(4242);
   std::uniform_real_distribution<float> unit(0, 1);
-  platform::FrameBuffer base;
-  base.Resize(160, 120);
-  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  const platform::FrameBuffer base = NoiseFrame(random, 160, 120);
   const float row_scales[] = {1, 1, 0.5f, 2.3f, -1};
   constexpr int kCases = 300;
   for (int n = 0; n < kCases; ++n) {
@@ -317,13 +336,7 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
     p.red = n % 2 ? 255 : static_cast<int>(random() % 256);
     p.green = n % 2 ? 255 : static_cast<int>(random() % 256);
     p.blue = static_cast<int>(random() % 256);
-    platform::DrawState state;
-    state.red = p.red;
-    state.green = p.green;
-    state.blue = p.blue;
-    state.alpha = p.alpha;
-    state.blend = p.blend;
-    const raster::Ink ink = raster::Ink::From(state);
+    const raster::Ink ink = raster::Ink::From(StateOf(p));
     const auto placement = raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, 1, p.sy, 0);
     ASSERT_TRUE(placement.has_value());
     const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
@@ -332,13 +345,7 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
     platform::FrameBuffer fast = base, per_pixel = base;
     raster::DrawAligned(fast, texels, *placement, ink);
     raster::DrawAligned(per_pixel, texels, *placement, ink, raster::AlignedWay::kPerPixel);
-    int wrong = 0;
-    for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
-      if (fast.pixels[i] != per_pixel.pixels[i] && ++wrong <= 3)
-        ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 160 << ", " << i / 160 << ") is " << std::hex
-                      << fast.pixels[i] << ", not " << per_pixel.pixels[i] << std::dec;
-    }
-    EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+    EXPECT_EQ(DifferingPixels(fast, per_pixel, Describe(*picture, p)), 0);
   }
 }
 
@@ -350,9 +357,7 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
   if (!wide) GTEST_SKIP() << "this processor has no AVX2";
   std::mt19937 random(9090);
   std::uniform_real_distribution<float> unit(0, 1);
-  platform::FrameBuffer base;
-  base.Resize(160, 120);
-  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  const platform::FrameBuffer base = NoiseFrame(random, 160, 120);
   constexpr int kCases = 400;
   for (int n = 0; n < kCases; ++n) {
     std::uniform_int_distribution<int> side(1, 40);
@@ -372,13 +377,7 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
     p.red = white ? 255 : static_cast<int>(random() % 256);
     p.green = white ? 255 : static_cast<int>(random() % 256);
     p.blue = white ? 255 : static_cast<int>(random() % 256);
-    platform::DrawState state;
-    state.red = p.red;
-    state.green = p.green;
-    state.blue = p.blue;
-    state.alpha = p.alpha;
-    state.blend = p.blend;
-    const raster::Ink ink = raster::Ink::From(state);
+    const raster::Ink ink = raster::Ink::From(StateOf(p));
     const auto placement =
         raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, p.sx, p.sy, p.rotation);
     ASSERT_TRUE(placement.has_value());
@@ -397,13 +396,7 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
     wide = false;
     draw(two);
     wide = true;
-    int wrong = 0;
-    for (std::size_t i = 0; i < four.pixels.size(); ++i) {
-      if (four.pixels[i] != two.pixels[i] && ++wrong <= 3)
-        ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 160 << ", " << i / 160 << ") is " << std::hex
-                      << four.pixels[i] << ", not " << two.pixels[i] << std::dec;
-    }
-    EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+    EXPECT_EQ(DifferingPixels(four, two, Describe(*picture, p)), 0);
   }
 }
 
