@@ -14,7 +14,10 @@ namespace platform {
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual void Open(int width, int height, bool fullscreen) = 0;
+  // Opens the display for frames of width x height and makes `frame` that
+  // size, black: pixels of its own, or memory the backend shows it from
+  // (see FrameBuffer::Borrow).
+  virtual void Open(FrameBuffer& frame, int width, int height, bool fullscreen) = 0;
   virtual void Close() = 0;
   // Shows the frame. A backend may lend the frame the memory it shows, so
   // that the next frames are drawn in place (see FrameBuffer::Borrow).

@@ -18,7 +18,7 @@ constexpr int kIdlePumpLimit = 100000;
 
 class HeadlessBackend final : public Backend {
  public:
-  void Open(int, int, bool) override {}
+  void Open(FrameBuffer& frame, int width, int height, bool) override { frame.Resize(width, height); }
   void Close() override {}
 
   void Present(FrameBuffer& frame) override {

@@ -65,7 +65,7 @@ class SdlBackend final : public Backend {
     SDL_Quit();
   }
 
-  void Open(int width, int height, bool fullscreen) override {
+  void Open(FrameBuffer& frame, int width, int height, bool fullscreen) override {
     lent_to_ = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     if (fullscreen) {
@@ -79,7 +79,14 @@ class SdlBackend final : public Backend {
       window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     }
     if (!window_) Fail("cannot open the window");
-    if (!SDL_GetWindowSurface(window_)) Fail("cannot draw into the window");
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) Fail("cannot draw into the window");
+    if (screen->w == width && screen->h == height && LikeTheFrame(*screen)) {
+      frame.BorrowBlack(static_cast<std::uint32_t*>(screen->pixels), width, height, screen->pitch / 4);
+      Lent(frame, *screen);
+    } else {
+      frame.Resize(width, height);
+    }
     // The programs read keys, never text: keep input methods out of the way.
     SDL_StopTextInput();
     if (cursor_hidden_) SDL_ShowCursor(SDL_DISABLE);
@@ -106,9 +113,7 @@ class SdlBackend final : public Backend {
     if (!frame.Borrowed()) {
       if (screen->w == frame.width && screen->h == frame.height && LikeTheFrame(*screen)) {
         frame.Borrow(static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4);
-        lent_to_ = &frame;
-        lent_w_ = screen->w;
-        lent_h_ = screen->h;
+        Lent(frame, *screen);
       } else if (LikeTheFrame(*screen)) {
         scaler_.Scale(frame, static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4);
       } else {
@@ -174,6 +179,12 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  void Lent(FrameBuffer& frame, const SDL_Surface& screen) {
+    lent_to_ = &frame;
+    lent_w_ = screen.w;
+    lent_h_ = screen.h;
+  }
+
   // The frame gets pixels of its own again before the surface may go.
   void TakeBackLentMemory() {
     if (lent_to_) lent_to_->Own();

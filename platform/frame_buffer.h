@@ -49,6 +49,16 @@ struct FrameBuffer {
     pixels.clear();
     pixels.shrink_to_fit();
   }
+  // As Resize, in borrowed memory.
+  void BorrowBlack(std::uint32_t* memory, int w, int h, int stride) {
+    width = w;
+    height = h;
+    pixels.clear();
+    pixels.shrink_to_fit();
+    borrowed_ = memory;
+    stride_ = stride;
+    for (int y = 0; y < height; ++y) std::fill_n(Row(y), width, 0xff000000u);
+  }
   // Back to pixels of its own, keeping the picture; the borrowed memory may then go.
   void Own() {
     if (!borrowed_) return;

@@ -99,6 +99,16 @@ TEST(FrameBufferTest, DrawsIntoBorrowedMemoryAndTakesThePictureBack) {
   EXPECT_EQ(frame.At(4, 1), 0xffabcdefu);
   EXPECT_EQ(frame.At(3, 2), drawn.At(3, 2));
   EXPECT_EQ(frame.pixels.size(), 20u);
+
+  // A new display: straight into the lender's memory, black, nothing else touched.
+  memory.assign(memory.size(), kUntouched);
+  frame.BorrowBlack(memory.data(), 6, 3, stride);
+  EXPECT_TRUE(frame.Borrowed());
+  EXPECT_TRUE(frame.pixels.empty());
+  EXPECT_EQ(frame.width, 6);
+  EXPECT_EQ(frame.height, 3);
+  for (int i = 0; i < stride * 4; ++i)
+    EXPECT_EQ(memory[static_cast<std::size_t>(i)], i % stride < 6 && i / stride < 3 ? kBlack : kUntouched) << i;
 }
 
 }  // namespace
