@@ -114,8 +114,6 @@ inline void BlendInto(std::uint32_t* pixels, V samples, const Ink& ink) {
   Store(Blend<kKind>(samples, LoadAs<V>(pixels), ink), pixels);
 }
 
-#pragma GCC diagnostic pop
-
 // Blends two samples into two neighbouring pixels.
 template <BlendKind kKind>
 inline void BlendTwo(std::uint32_t* pixels, Lanes samples, const Ink& ink) {
@@ -128,16 +126,20 @@ inline void BlendOne(std::uint32_t& pixel, Lanes sample, const Ink& ink) {
   pixel = NarrowOne(Blend<kKind>(sample, WidenOne(pixel), ink));
 }
 
-// Blends one sample (the same in lanes 0..3 and 4..7) into a run of pixels:
-// text spans, lines, and runs of a magnified picture that do not change.
-template <BlendKind kKind>
+// Blends one sample (the same in lanes 0..3 and 4..7) into a run of pixels,
+// as many at a time as V holds: text spans, lines, and runs of a magnified
+// picture that do not change.
+template <BlendKind kKind, typename V = Lanes>
 inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& ink) {
+  const V samples = SpreadAs<V>(sample);
   int i = 0;
-  for (; i + 2 <= count; i += 2) BlendTwo<kKind>(pixels + i, sample, ink);
-  if (i < count) BlendOne<kKind>(pixels[i], sample, ink);
+  for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) BlendInto<kKind>(pixels + i, samples, ink);
+  for (; i < count; ++i) BlendOne<kKind>(pixels[i], sample, ink);
 }
 
 // The sample of a fully covering texel of the ink's own colour.
 inline Lanes Solid() { return Splat(255); }
+
+#pragma GCC diagnostic pop
 
 }  // namespace platform::raster

@@ -124,17 +124,19 @@ void PrepareRuns(Tables& tables) {
   }
 }
 
-// Weights of columns i and i + 1 in one vector.
-Lanes WeightPair(const std::uint16_t* weights, int i) {
-  Lanes pair;
-  std::memcpy(&pair, weights + 4 * static_cast<std::ptrdiff_t>(i), sizeof pair);
-  return pair;
+// Weights of columns i, i + 1, ... in one vector.
+template <typename V>
+V WeightsFrom(const std::uint16_t* weights, int i) {
+  V some;
+  std::memcpy(&some, weights + 4 * static_cast<std::ptrdiff_t>(i), sizeof some);
+  return some;
 }
 
-template <BlendKind kKind>
+// The tables' runs (PrepareRuns) must be ready.
+template <BlendKind kKind, typename V>
 void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
                const Ink ink) {
-  PrepareRuns(tables);
+  constexpr int kStep = kPixelsIn<V>;
   const int first = std::min(tables.runs.front().index, tables.runs.back().index);
   const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
   tables.filtered.resize(static_cast<std::size_t>(last - first + 1));
@@ -151,16 +153,18 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
       if (pair[0] < ink.unseen_below && pair[1] < ink.unseen_below) continue;
       const Lanes both = WidenTwo(pair);
       if (pair[0] == pair[1]) {  // every column of the run samples the same colour
-        FillSpan<kKind>(pixels + run.begin, run.end - run.begin, both, ink);
+        FillSpan<kKind, V>(pixels + run.begin, run.end - run.begin, both, ink);
         continue;
       }
       // Every column of the run blends the same two filtered texels.
-      const Lanes left = __builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3);
-      const Lanes right = __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7);
+      const V left = SpreadAs<V>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3));
+      const V right = SpreadAs<V>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7));
       const int end = run.end;
       int i = run.begin;
-      for (; i + 2 <= end; i += 2) BlendTwo<kKind>(pixels + i, Lerp(left, right, WeightPair(weights, i)), ink);
-      if (i < end) BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+      for (; i + kStep <= end; i += kStep)
+        BlendInto<kKind>(pixels + i, Lerp(left, right, WeightsFrom<V>(weights, i)), ink);
+      for (; i < end; ++i)
+        BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
     }
   }
 }
@@ -220,6 +224,11 @@ template <BlendKind kKind>
 KELVARION_FOUR_PIXELS void CopyFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
                                     const Tables& tables, const Ink ink) {
   Copy<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+KELVARION_FOUR_PIXELS void MagnifiedFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
+                                         PixelSpan rows, Tables& tables, const Ink ink) {
+  Magnified<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
 }
 template <BlendKind kKind>
 KELVARION_FOUR_PIXELS void ShiftFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
@@ -282,7 +291,8 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   } else if (Shifted(tables.columns)) {
     AtEitherWidth(ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
-    Magnified<kKind>(frame, texels, columns, rows, tables, ink);
+    PrepareRuns(tables);
+    AtEitherWidth(MagnifiedFour<kKind>, Magnified<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }

@@ -350,7 +350,7 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
 }
 
 // The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one,
-// shifted and turned placements of every ink: the very same pixels.
+// shifted, magnified and turned placements of every ink: the very same pixels.
 TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
   namespace raster = platform::raster;
   bool& wide = raster::WideLanesInUse();
@@ -367,7 +367,8 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
     p.y = -20 + 160 * unit(random);
     picture->handle_x = std::floor(unit(random) * static_cast<float>(picture->width));
     picture->handle_y = std::floor(unit(random) * static_cast<float>(picture->height));
-    if (n % 3 == 0) p.x = std::floor(p.x), p.y = std::floor(p.y);  // one to one
+    if (n % 3 == 0) p.x = std::floor(p.x), p.y = std::floor(p.y);               // one to one
+    if (n % 6 == 1) p.sx = 2 + 10 * unit(random), p.sy = 1 + 5 * unit(random);  // magnified
     if (n % 3 == 2)
       p.rotation = -400 + 800 * unit(random), p.sx = 0.3f + 3 * unit(random), p.sy = 0.3f + 3 * unit(random);
     const int blends[] = {1, 3, 4};
