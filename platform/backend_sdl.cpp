@@ -164,7 +164,10 @@ class SdlBackend final : public Backend {
 
   void WaitForEvents(std::int64_t millis) override {
     const std::int64_t left = millis - Millis();
-    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(left, 1000000)));
+    if (left <= 0) return;
+    // Nothing pending: a timeout, or SDL cannot wait (no display open), in
+    // which case sleeping out the time keeps the caller from spinning.
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(left, 1000000))) == 0) WaitUntil(millis);
   }
 
   void HideCursor() override {
