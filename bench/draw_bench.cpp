@@ -30,16 +30,19 @@ platform::Image ScenePicture(benchmark::State& state, const char* name) {
   return platform::LoadImage(path);
 }
 
-// The glow as the game draws it: centred, yellow, alpha 0.08.
-void GlowPicture(benchmark::State& state) {
+// The glow as the game draws it: centred, yellow, alpha 0.08; on whole
+// pixels, and at the player's float position as in play, where every pixel
+// is filtered.
+void GlowPicture(benchmark::State& state, float x, float y) {
   OpenDisplay();
   const platform::Image glow = ScenePicture(state, "glow");
   if (!glow) return;
   platform::SetColor(255, 255, 0);
   platform::SetAlpha(0.08f);
-  for (auto _ : state) platform::DrawImage(glow, 512, 384);
+  for (auto _ : state) platform::DrawImage(glow, x, y);
 }
-BENCHMARK(GlowPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GlowPicture, whole, 512.0f, 384.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GlowPicture, fractional, 512.37f, 384.61f)->Unit(benchmark::kMicrosecond);
 
 // One floating text near the end of its zoom: four drawings at scale 88.
 void FloatingText(benchmark::State& state) {

@@ -18,10 +18,10 @@ constexpr int kIdlePumpLimit = 100000;
 
 class HeadlessBackend final : public Backend {
  public:
-  void Open(int, int, bool) override {}
+  void Open(FrameBuffer& frame, int width, int height, bool) override { frame.Resize(width, height); }
   void Close() override {}
 
-  void Present(const FrameBuffer& frame) override {
+  void Present(FrameBuffer& frame) override {
     spinning = false;
     last_presented = frame;
     present_times.push_back(now);
@@ -77,6 +77,9 @@ class HeadlessBackend final : public Backend {
     spinning = false;
     now = std::max(now, millis);
   }
+  // Scripted events are due by frame and pump, not by time: waiting for
+  // them is waiting out the time.
+  void WaitForEvents(std::int64_t millis) override { WaitUntil(millis); }
   void HideCursor() override {}
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -562,6 +563,66 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
     for (int i = 0; i < c.count; ++i) expected.insert({c.first.first + i * dx, c.first.second + i * dy});
     ASSERT_TRUE(c.count == 0 || expected.contains(c.last)) << c.name << ": the run misses its last pixel";
     ExpectChanged(0, 0, kWidth, kHeight, kBlack, expected, {255, 255, 255}, c.name);
+  }
+}
+
+// Every pixel of a line where the line rule puts it: along the major axis
+// from the start pixel to the end pixel, the minor pixel floor(a + (b - a) *
+// (k / n)) at step k of n. Random lines, many with whole and half-pixel ends
+// whose minor coordinates fall exactly on pixel boundaries, and long ones.
+TEST_F(DrawTest, LinePixelsFollowTheLineRuleExactly) {
+  std::mt19937 random(31337);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto coordinate = [&](int kind, float extent) {
+    const float v = -50 + (extent + 100) * unit(random);
+    if (kind == 0) return std::floor(v);
+    if (kind == 1) return std::floor(v) + 0.5f;
+    if (kind == 2) return v * 40;  // far off, mostly
+    return v;
+  };
+  // Lines where k * (d / n) and d * (k / n) round to either side of a whole
+  // pixel: only the rule's own order of operations gives the right one.
+  const float kEdgeCases[][4] = {{100, 0, 144, 22}, {100, 0, 133, 22.5f}, {100, 0, 133, 27.5f}, {0, 100, 22, 144}};
+  constexpr int kLines = 200 + std::size(kEdgeCases);
+  for (int n = 0; n < kLines; ++n) {
+    const int kind = n % 4;
+    float x1 = coordinate(kind, kWidth), y1 = coordinate(kind, kHeight);
+    float x2 = coordinate(kind % 2, kWidth), y2 = coordinate(kind % 2, kHeight);
+    if (n >= 200) {
+      const float* edge = kEdgeCases[n - 200];
+      x1 = edge[0], y1 = edge[1], x2 = edge[2], y2 = edge[3];
+    }
+    std::set<std::pair<int, int>> expected;
+    const double fx1 = std::floor(double{x1}), fy1 = std::floor(double{y1});
+    const double fx2 = std::floor(double{x2}), fy2 = std::floor(double{y2});
+    const bool x_major = std::abs(fx2 - fx1) >= std::abs(fy2 - fy1);
+    const double major1 = x_major ? fx1 : fy1, major2 = x_major ? fx2 : fy2;
+    const double exact1 = x_major ? y1 : x1, exact2 = x_major ? y2 : x2;
+    const double steps = std::abs(major2 - major1);
+    const double direction = major2 >= major1 ? 1 : -1;
+    for (double k = 0; k <= steps; ++k) {
+      const double major = major1 + direction * k;
+      if (major < -1 || major > kWidth + 1) {  // only the steps near the screen matter
+        if ((direction > 0) == (major > kWidth)) break;
+        continue;
+      }
+      const double minor = k == 0       ? std::floor(exact1)
+                           : k == steps ? std::floor(exact2)
+                                        : std::floor(exact1 + (exact2 - exact1) * (k / steps));
+      const double px = x_major ? major : minor, py = x_major ? minor : major;
+      if (px >= 0 && px < kWidth && py >= 0 && py < kHeight)
+        expected.insert({static_cast<int>(px), static_cast<int>(py)});
+    }
+    Background(0, 0, 0);
+    platform::SetColor(255, 255, 255);
+    platform::DrawLine(x1, y1, x2, y2, 1);
+    const Pixels changed = Changed(0, 0, kWidth, kHeight, kBlack);
+    EXPECT_TRUE(changed == expected) << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2
+                                     << "): " << changed.size() << " pixels, " << expected.size() << " expected";
+    if (HasFailure()) {
+      SaveFrame("line " + std::to_string(n));
+      return;
+    }
   }
 }
 
