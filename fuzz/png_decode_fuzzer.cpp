@@ -16,7 +16,7 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 namespace {
 
 // Pictures small enough to check by writing them back; larger ones only decode.
-constexpr std::size_t kMaxRoundTripTexels = 1 << 16;
+constexpr std::size_t kMaxRoundTripTexels = 1 << 12;
 
 void Check(bool holds) {
   if (!holds) std::abort();

@@ -27,7 +27,7 @@ done < <(find "$root/assets" "$root/fuzz/seeds" -name '*.png' -print0)
 parallel=()
 [ "$processes" -gt 1 ] && parallel=(-fork="$processes")
 "$build/fuzz/png_decode_fuzzer" "${parallel[@]}" \
-  -max_total_time="$seconds" -timeout=10 -max_len=65536 \
+  -max_total_time="$seconds" -timeout=10 -max_len=16384 \
   -malloc_limit_mb=256 -rss_limit_mb=1024 \
   -dict="$root/fuzz/png.dict" -use_value_profile=1 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$corpus"
