@@ -11,7 +11,7 @@ namespace platform {
 
 void LogDrawCall(DrawCall::Kind kind, std::string_view what, float x, float y, float x2, float y2) {
   PlatformState& s = State();
-  if (s.log) s.log->push_back({kind, std::string(what), x, y, x2, y2, s.draw});
+  if (s.log) s.log->push_back({kind, std::string(what), x, y, x2, y2, s.draw, s.cls_colour});
 }
 
 void SetColor(int r, int g, int b) {

@@ -16,6 +16,7 @@ struct DrawCall {
   float x = 0, y = 0;    // position given (line: first point)
   float x2 = 0, y2 = 0;  // line: second point as given
   DrawState state;
+  unsigned clear_colour = 0;  // the clear colour in force, 0xAARRGGBB: what a Cls fills with
 };
 
 using DrawLog = std::vector<DrawCall>;

@@ -45,6 +45,19 @@ TEST_F(DrawTest, ClsUsesTheClearColourCurrentAtTheCall) {
   ExpectPixel(3, 4, {255, 0, 128}, 0, "clamped clear colour");
 }
 
+TEST_F(DrawTest, DrawLogRecordsTheClearColourOfEachCls) {
+  platform::headless::RecordDrawCalls(true);
+  platform::headless::ClearDrawCalls();
+  platform::Cls();
+  platform::SetClsColor(50, 100, 100);
+  platform::Cls();
+  const platform::DrawLog calls = platform::headless::DrawCalls();
+  platform::headless::RecordDrawCalls(false);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].clear_colour, PackArgb(255, 0, 0, 0)) << "black before any SetClsColor";
+  EXPECT_EQ(calls[1].clear_colour, PackArgb(255, 50, 100, 100));
+}
+
 // ---- Pictures: tint, opacity and blend modes ---------------------------------
 
 struct BlendCase {
