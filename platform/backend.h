@@ -18,7 +18,7 @@ class Backend {
   virtual void Close() = 0;
   virtual void Present(const FrameBuffer& frame) = 0;
   virtual void PumpEvents(Input& input) = 0;        // deliver pending events
-  virtual std::int64_t Millis() = 0;                // milliseconds since the platform started
+  virtual std::int64_t Millis() = 0;                // a monotonic millisecond clock
   virtual void WaitUntil(std::int64_t millis) = 0;  // return once Millis() >= millis
   virtual void HideCursor() = 0;
   [[noreturn]] virtual void Exit(int status) = 0;

@@ -2,16 +2,22 @@
 // frame buffer through SDL's window surface, so no GPU is needed; keyboard
 // and mouse events as the programs' codes; a millisecond clock. With the key
 // map, the only code that sees SDL. It does not end the program on a close
-// request: only the program itself does.
+// request: only the program itself does. A program that cannot show a
+// window, or loses its display, ends with one line and status 1.
 #include <SDL.h>
+#include <signal.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "backend.h"
+#include "display_loss.h"
+#include "fatal_exit.h"
 #include "keymap_sdl.h"
 
 namespace platform {
@@ -46,14 +52,37 @@ SDL_Rect FitCentred(int picture_w, int picture_h, int screen_w, int screen_h) {
   return r;
 }
 
+// SDL's video drivers that show a window on a screen; the others (offscreen,
+// dummy) would run the program where nobody can see it.
+bool ShowsAWindow(const char* driver) {
+  if (!driver) return false;
+  for (const char* shows : {"x11", "wayland", "KMSDRM", "RPI", "vivante", "directfb", "cocoa", "windows"})
+    if (SDL_strcasecmp(driver, shows) == 0) return true;
+  return false;
+}
+
+// The drivers worth trying here, in order: a window system only when its
+// display is named, so that no library complains about one that is absent,
+// then the console's.
+std::string DriversToTry() {
+  std::string drivers;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x11 && *x11) drivers += "x11,";
+  if (wayland && *wayland) drivers += "wayland,";
+  return drivers + "KMSDRM";
+}
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() {
     // SDL would turn SIGINT and SIGTERM into quit events, which we ignore:
     // let the signals end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A display connection that breaks must be seen as an error, not end
+    // the process by SIGPIPE.
+    ::signal(SIGPIPE, SIG_IGN);
     if (SDL_Init(SDL_INIT_TIMER) != 0) Fail("cannot start SDL");
-    start_ = SDL_GetTicks64();
   }
 
   ~SdlBackend() override {
@@ -62,7 +91,15 @@ class SdlBackend final : public Backend {
   }
 
   void Open(int width, int height, bool fullscreen) override {
+    // SDL_VIDEODRIVER, when set, still decides.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversToTry().c_str(), SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsAWindow(driver)) {
+      SDL_SetError("no screen to show a window on (video driver %s)", driver ? driver : "none");
+      Fail("cannot open the display");
+    }
+    if (SDL_strcasecmp(driver, "x11") == 0) EndOnLostX11Display();
     if (fullscreen) {
       // Placed over the whole display as well: without a window manager to
       // honour the full-screen request, the window still covers the screen.
@@ -135,7 +172,12 @@ class SdlBackend final : public Backend {
     }
   }
 
-  std::int64_t Millis() override { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
+  // The system's monotonic clock: it differs between runs, so that programs
+  // seeding from MilliSecs play a different game each time.
+  std::int64_t Millis() override {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  }
 
   void WaitUntil(std::int64_t millis) override {
     // Sleep for all but the last millisecond, which a sleep could overshoot.
@@ -160,10 +202,11 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  [[noreturn]] static void Fail(const char* what) {
-    std::fprintf(stderr, "kelvarion: %s: %s\n", what, SDL_GetError());
+  [[noreturn]] static void Fail(std::string_view what) {
+    FatalLine line;
+    line << "kelvarion: " << what << ": " << SDL_GetError();
     SDL_Quit();
-    std::exit(1);
+    ExitWithLine(line.Finished());
   }
 
   // Two physical keys can share a code (both Shift keys, both Enter keys):
@@ -181,7 +224,6 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  Uint64 start_ = 0;
   bool cursor_hidden_ = false;
   std::array<int, Input::kKeys> held_{};
 };
