@@ -52,6 +52,8 @@ void IncbinAdd(const std::string& name, const void* data, std::size_t size);  //
 void DrawImage(const Image& image, float x, float y, int frame = 0);
 // Whether both pictures, placed as DrawImage would place them under the
 // current rotation and scale, share a pixel where both have alpha >= 128.
+// Costs about the pictures' texels; under a turn that is not a quarter turn
+// it also grows with the scale (collide_scan.h).
 bool ImagesCollide(const Image& a, int x1, int y1, int frame1, const Image& b, int x2, int y2, int frame2);
 
 // ---- Lines and text -------------------------------------------------------
