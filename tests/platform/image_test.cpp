@@ -457,7 +457,7 @@ std::string FailureLine(const std::string& shown_path, const std::string& reason
 // Keeps the process's address space near its present size, so a decoder
 // that allocated for a forged picture size would fail instead of passing.
 // Sanitizers reserve vast shadow memory up front, so there it is left off.
-void LimitAddressSpace(rlim_t headroom = rlim_t{256} << 20) {
+void LimitAddressSpace([[maybe_unused]] rlim_t headroom = rlim_t{256} << 20) {
 #if !defined(__SANITIZE_ADDRESS__)
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0;
