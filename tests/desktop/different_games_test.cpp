@@ -20,18 +20,22 @@ using platform::FrameBuffer;
 using testing_support::Xvfb;
 
 // Where the first wave entered: the edge (0 left, 1 top, 2 right, 3 bottom)
-// and the mean place along it of the pixels that stand out from the teal.
+// and the mean place along it of the pixels that stand out from the teal
+// near that edge: the wave's warning marker, and its enemy coming in at the
+// same place for a few seconds more, so that a slow screenshot still finds it.
 struct Entry {
   int edge;
   int along;
 };
 
-constexpr int kStrip = 18;  // clear of the status display, which starts at x 20
+constexpr int kStrip = 120;
 
 bool StandsOut(std::uint32_t pixel) {
   const testing_support::Rgb c = testing_support::RgbOf(pixel);
-  return std::abs(c.r - 0) > 80 || std::abs(c.g - 170) > 80 || std::abs(c.b - 170) > 80;
+  return std::abs(c.r - 0) > 40 || std::abs(c.g - 170) > 40 || std::abs(c.b - 170) > 40;
 }
+
+bool InStatusDisplay(int x, int y) { return x < 200 && y < 290; }
 
 std::optional<Entry> EntryOf(const FrameBuffer& shot) {
   std::optional<Entry> best;
@@ -43,7 +47,7 @@ std::optional<Entry> EntryOf(const FrameBuffer& shot) {
       for (int x = 0; x < shot.width; ++x) {
         const bool in_strip = (edge == 0 && x < kStrip) || (edge == 1 && y < kStrip) ||
                               (edge == 2 && x >= shot.width - kStrip) || (edge == 3 && y >= shot.height - kStrip);
-        if (!in_strip || !StandsOut(shot.At(x, y))) continue;
+        if (!in_strip || InStatusDisplay(x, y) || !StandsOut(shot.At(x, y))) continue;
         ++count;
         sum += edge % 2 == 0 ? y : x;
       }
@@ -83,14 +87,14 @@ std::optional<Entry> FirstWave(int run) {
 
 TEST(DifferentGames, TwoRunsStartWithDifferentDraws) {
   // Three runs, so that two runs meeting the same draw by chance (about one
-  // in 140) cannot fail the test on their own.
+  // in 40) cannot fail the test on their own.
   std::vector<Entry> entries;
   for (int run = 0; run < 3; ++run) {
     const std::optional<Entry> entry = FirstWave(run);
     ASSERT_TRUE(entry) << "run " << run;
     entries.push_back(*entry);
   }
-  auto same = [](const Entry& a, const Entry& b) { return a.edge == b.edge && std::abs(a.along - b.along) < 12; };
+  auto same = [](const Entry& a, const Entry& b) { return a.edge == b.edge && std::abs(a.along - b.along) < 40; };
   EXPECT_FALSE(same(entries[0], entries[1]) && same(entries[1], entries[2]))
       << "every run's first wave came from edge " << entries[0].edge << " at " << entries[0].along;
 }
