@@ -9,7 +9,8 @@
 // a title screen at the start; Escape only after FRAMES frames, held until
 // the program ends. Watched, every frame: every position, end point and
 // drawing-state value drawn is finite (a velocity that is not finite shows
-// in the next frame's position); the live objects stay under a bound; and
+// in the next frame's position); the live objects stay under a runaway
+// guard, with their count printed every 100,000 frames; and
 // after the warm-up the heap in use stays flat. The headless backend keeps
 // no per-frame history here, so the soak itself does not grow.
 #include <malloc.h>
@@ -42,8 +43,11 @@ using platform::DrawCall;
 constexpr int kEscape = 27;
 constexpr int kSpace = 32;
 constexpr int kHeldKeys[] = {37, 38, 39, 40, 65, 68};  // arrows, A, D
-constexpr std::size_t kMaxLiveObjects = 2000;
-constexpr int kSampleEvery = 500;  // frames between heap samples
+// A runaway guard, not a budget: in a long game the waves come faster and
+// more objects live at once (over 2000 after half a million frames).
+constexpr std::size_t kMaxLiveObjects = 100000;
+constexpr int kSampleEvery = 500;       // frames between heap samples
+constexpr int kProgressEvery = 100000;  // frames between progress lines
 // Heap growth from the first half after the warm-up to the second that
 // still counts as flat: the game's objects come and go in varying numbers.
 constexpr double kHeapSlackFraction = 0.10;
@@ -89,6 +93,10 @@ class Soak {
     most_live_ = std::max(most_live_, live);
     if (live > kMaxLiveObjects) Fail(presented, "live objects " + std::to_string(live));
     if (presented % kSampleEvery == 0) SampleHeap(presented);
+    if (presented % kProgressEvery == 0) {
+      std::printf("frame %d: %zu live objects, %zu bytes of heap in use\n", presented, live, HeapInUse());
+      std::fflush(stdout);
+    }
     if (presented < frames_) {
       Input(presented);
     } else if (presented == frames_) {
