@@ -35,8 +35,8 @@ void textra::update() {
 
   // The pull uses the moved position but the distance measured before the
   // move; it reaches the position only in the next update.
-  const double pullx = Pull(D(spielerx) - x, dist, force);
-  const double pully = Pull(D(spielery) - y, dist, force);
+  const double pullx = common::Pull(D(spielerx) - x, dist, force);
+  const double pully = common::Pull(D(spielery) - y, dist, force);
   // Exactly one colour applies: charge is a whole number, pol is never 0.
   const bool white = charge < 1;
   const int grey = white ? 255 : 0;

@@ -96,8 +96,8 @@ void tgegner::ActOnPlayer() {
 
   // The pull points from the player to the enemy: adding it attracts the
   // player, subtracting it repels. Worked out afresh wherever it is used.
-  auto pullx = [this] { return Pull(D(x) - spielerx, dist, force); };
-  auto pully = [this] { return Pull(D(y) - spielery, dist, force); };
+  auto pullx = [this] { return common::Pull(D(x) - spielerx, dist, force); };
+  auto pully = [this] { return common::Pull(D(y) - spielery, dist, force); };
   if (same_colour) {
     spielerspx = Single(D(spielerspx) + pullx());
     spielerspy = Single(D(spielerspy) + pully());
@@ -117,8 +117,8 @@ void tgegner::Burst() {
   const double knock_force = D(force) * 2;
   for (int i = 0; i < 40; ++i) {
     tboom::create(x, y, grey, boomimage);
-    spielerboomx = Single(D(spielerboomx) - Pull(D(x) - spielerx, dist, knock_force));
-    spielerboomy = Single(D(spielerboomy) - Pull(D(y) - spielery, dist, knock_force));
+    spielerboomx = Single(D(spielerboomx) - common::Pull(D(x) - spielerx, dist, knock_force));
+    spielerboomy = Single(D(spielerboomy) - common::Pull(D(y) - spielery, dist, knock_force));
   }
   hard = Single(D(hard) - settings::kHitPenalty);
   combo = Single(D(combo) - settings::kHitPenalty);

@@ -11,6 +11,7 @@
 #include "spielerfx.h"
 #include "state.h"
 #include "typo.h"
+#include "update_all.h"
 
 namespace game {
 
@@ -50,10 +51,6 @@ void SpawnWave() {
   textra::create(charge, Single(D(hard) / 2));
 }
 
-void UpdateAll(const Ref<TList>& list) {
-  for (tgameobject* o : Each<tgameobject>(list)) o->update();
-}
-
 }  // namespace
 
 void RunningFrame(int& ticks, tanzeige& display, const Image& glow) {
@@ -64,13 +61,13 @@ void RunningFrame(int& ticks, tanzeige& display, const Image& glow) {
     SpawnWave();
   }
   display.update();
-  UpdateAll(gegnerlist);
-  UpdateAll(extralist);
-  UpdateAll(spielerlist);
-  UpdateAll(pfeillist);
-  UpdateAll(boomlist);
-  UpdateAll(spielerfxlist);
-  UpdateAll(typolist);
+  common::UpdateAll(gegnerlist);
+  common::UpdateAll(extralist);
+  common::UpdateAll(spielerlist);
+  common::UpdateAll(pfeillist);
+  common::UpdateAll(boomlist);
+  common::UpdateAll(spielerfxlist);
+  common::UpdateAll(typolist);
   // The glow over everything, at the position the player has just taken.
   SetColor(255, 255, 0);
   SetAlpha(0.08f);

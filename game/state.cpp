@@ -1,5 +1,7 @@
 #include "state.h"
 
+#include "load_time_values.h"
+
 namespace game {
 
 int pause = -1;
@@ -26,5 +28,12 @@ platform::Ref<platform::TList> spielerfxlist;
 platform::Ref<platform::TList> boomlist;
 platform::Ref<platform::TList> typolist;
 platform::Ref<platform::TList> pfeillist;
+
+namespace {
+const common::LoadTimeValues kLoadTime(pause, levelziel, hard, combo, maxcombo, maxscore, anzeigealpha, pol, spielerx,
+                                       spielery, spielerspx, spielerspy, spielerboomx, spielerboomy, stelle, farb,
+                                       gegnerlist, extralist, spielerlist, spielerfxlist, boomlist, typolist,
+                                       pfeillist);
+}  // namespace
 
 }  // namespace game

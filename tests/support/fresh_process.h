@@ -6,10 +6,20 @@
 
 namespace testing_support {
 
+// Exit statuses of a child whose body did not end by itself: an assertion
+// failed in it, or it threw. Chosen apart from the statuses programs use.
+inline constexpr int kChildFailed = 101;
+inline constexpr int kChildThrew = 102;
+
 // Forks, runs `body` in the child with the headless platform installed, and
 // reports whether the child's assertions all passed (the child's failures are
 // printed as usual). A platform::headless::ProgramEnded thrown by the body is
 // the program's normal end.
 bool InFreshProcess(const std::function<void()>& body);
+
+// Forks and runs `body` in the child with the headless platform installed;
+// the child exits with the status the body returns, or kChildFailed when one
+// of its assertions failed, or kChildThrew. Gives the raw wait status.
+int WaitStatusOfFreshProcess(const std::function<int()>& body);
 
 }  // namespace testing_support

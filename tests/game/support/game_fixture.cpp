@@ -1,52 +1,14 @@
 #include "support/game_fixture.h"
 
 #include "game_pictures.h"
-#include "gameobject.h"
+#include "load_time_values.h"
 #include "platform.h"
+#include "update_all.h"
 
 namespace game_testing {
-namespace {
-
-// The globals as the program was loaded, taken before any test runs.
-struct StartValues {
-  int pause = game::pause;
-  int levelziel = game::levelziel;
-  float hard = game::hard;
-  float combo = game::combo;
-  int maxcombo = game::maxcombo;
-  float maxscore = game::maxscore;
-  float anzeigealpha = game::anzeigealpha;
-  int pol = game::pol;
-  float spielerx = game::spielerx;
-  float spielery = game::spielery;
-  float spielerspx = game::spielerspx;
-  float spielerspy = game::spielerspy;
-  float spielerboomx = game::spielerboomx;
-  float spielerboomy = game::spielerboomy;
-  float stelle = game::stelle;
-  int farb = game::farb;
-};
-const StartValues kStart;
-
-}  // namespace
 
 void ResetGameState() {
-  game::pause = kStart.pause;
-  game::levelziel = kStart.levelziel;
-  game::hard = kStart.hard;
-  game::combo = kStart.combo;
-  game::maxcombo = kStart.maxcombo;
-  game::maxscore = kStart.maxscore;
-  game::anzeigealpha = kStart.anzeigealpha;
-  game::pol = kStart.pol;
-  game::spielerx = kStart.spielerx;
-  game::spielery = kStart.spielery;
-  game::spielerspx = kStart.spielerspx;
-  game::spielerspy = kStart.spielerspy;
-  game::spielerboomx = kStart.spielerboomx;
-  game::spielerboomy = kStart.spielerboomy;
-  game::stelle = kStart.stelle;
-  game::farb = kStart.farb;
+  common::LoadTimeValues::RestoreAll();
   for (auto* list : {&game::gegnerlist, &game::extralist, &game::spielerlist, &game::spielerfxlist, &game::boomlist,
                      &game::typolist, &game::pfeillist})
     *list = platform::New<platform::TList>();
@@ -99,9 +61,7 @@ std::vector<platform::DrawCall> GameTest::Pictures(const std::string& source) co
   return out;
 }
 
-void Walk(const platform::Ref<platform::TList>& list) {
-  for (tgameobject* o : platform::Each<tgameobject>(list)) o->update();
-}
+void Walk(const platform::Ref<platform::TList>& list) { common::UpdateAll(list); }
 
 platform::DrawState DrawingStateNow() {
   platform::DrawLine(-1000, -1000, -1000, -1000, 0);

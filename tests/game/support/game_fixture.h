@@ -15,7 +15,7 @@
 namespace game_testing {
 
 // Puts every game-state global back to the value it had when the program was
-// loaded, and gives the game fresh, empty lists.
+// loaded (common::LoadTimeValues), and gives the game fresh, empty lists.
 void ResetGameState();
 
 class GameTest : public ::testing::Test {

@@ -1,12 +1,13 @@
-// Whole games on the headless backend: game::main() runs in a fresh process
-// with scripted input, and a hook looks at the game between frames.
+// Whole games on the headless backend: game::main() runs through the
+// program-run support (support/program_run.h) in a fresh process with
+// scripted input, and a hook looks at the game between frames.
 //
 // Frames are counted by presents: present 1 is the title screen, present
 // k + 1 ends the k-th iteration of the frame loop, and the present after
 // the last iteration shows the exit screen.
 #pragma once
 
-#include <functional>
+#include "support/program_run.h"
 
 namespace game_testing {
 
@@ -16,14 +17,13 @@ inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
 inline constexpr int kA = 65;
 
+// The game as the program-run support starts it: one present for the title.
+const testing_support::Program& Game();
+
 // Present number of the k-th iteration of the frame loop.
 constexpr int Iteration(int k) { return k + 1; }
 
-struct GameRun {
-  std::function<void()> script = {};                 // scripted input, set up before main runs
-  std::function<void(int present)> each_frame = {};  // after every present, between frames
-  std::function<void()> after_end = {};              // once the program has ended
-};
+using GameRun = testing_support::ProgramRun;
 
 // Runs the game to its end; true when it ended with status 0 and every
 // assertion in the hooks passed.

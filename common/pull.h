@@ -3,7 +3,7 @@
 // force / dist; it points along delta.
 #pragma once
 
-namespace game {
+namespace common {
 
 // A distance of 0 has no direction: the pull is then nothing, so every
 // velocity it feeds stays finite.
@@ -12,4 +12,4 @@ inline double Pull(double delta, double dist, double force) {
   return (delta / dist) / (dist / force);
 }
 
-}  // namespace game
+}  // namespace common

@@ -1,0 +1,89 @@
+#include "support/program_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "headless.h"
+#include "load_time_values.h"
+#include "support/fresh_process.h"
+
+namespace testing_support {
+namespace {
+
+// A run that makes no progress at all (a wait for a key nobody presses) is
+// stopped by the clock instead of the frame limit.
+constexpr unsigned kSecondsLimit = 300;
+
+struct FrameLimitReached {};
+
+std::string ReadAll(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, got);
+  return text;
+}
+
+}  // namespace
+
+bool RunProgram(const Program& program, const ProgramRun& run) {
+  std::FILE* errors = run.error_output ? std::tmpfile() : nullptr;
+  if (run.error_output && !errors) {
+    ADD_FAILURE() << "cannot make a file for the program's error output";
+    return false;
+  }
+  const int wait_status = WaitStatusOfFreshProcess([&] {
+    alarm(kSecondsLimit);
+    if (errors) dup2(fileno(errors), STDERR_FILENO);
+    if (chdir(program.folder.c_str()) != 0) {
+      ADD_FAILURE() << "cannot enter " << program.folder;
+      return 0;
+    }
+    // The child starts as a copy of this process: back to the program as loaded.
+    common::LoadTimeValues::RestoreAll();
+    if (run.script) run.script();
+    platform::headless::OnPresent([&](int present) {
+      if (run.each_frame) run.each_frame(present);
+      if (present > run.frame_limit) throw FrameLimitReached{};
+    });
+    try {
+      program.main();
+      ADD_FAILURE() << "the main routine returned instead of ending the program";
+    } catch (const platform::headless::ProgramEnded& end) {
+      if (run.after_end) run.after_end();
+      return end.status;
+    } catch (const FrameLimitReached&) {
+      ADD_FAILURE() << "the program was still running after " << run.frame_limit << " presents";
+    }
+    return 0;
+  });
+
+  if (errors) {
+    *run.error_output = ReadAll(errors);
+    std::fputs(run.error_output->c_str(), stderr);
+    std::fclose(errors);
+  }
+  if (wait_status < 0) {
+    ADD_FAILURE() << "cannot start the program's process";
+    return false;
+  }
+  if (WIFSIGNALED(wait_status)) {
+    const int signal = WTERMSIG(wait_status);
+    ADD_FAILURE() << "the program's process was killed by signal " << signal
+                  << (signal == SIGALRM ? " (it ran out of time)" : "");
+    return false;
+  }
+  const int status = WEXITSTATUS(wait_status);
+  if (status == kChildFailed) return false;  // the child has reported its failures
+  if (status != run.exit_status) {
+    ADD_FAILURE() << "the program ended with status " << status << ", expected " << run.exit_status;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,15 @@
+#include "lists.h"
+
+#include "load_time_values.h"
+
+namespace variants {
+
+platform::Ref<platform::TList> list;
+platform::Ref<platform::TList> gegnerlist;
+platform::Ref<platform::TList> extralist;
+
+namespace {
+const common::LoadTimeValues kLoadTime(list, gegnerlist, extralist);
+}  // namespace
+
+}  // namespace variants

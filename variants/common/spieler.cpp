@@ -1,0 +1,14 @@
+#include "spieler.h"
+
+#include "forms.h"
+#include "pictures.h"
+
+namespace variants {
+
+namespace {
+bool Free() { return kForms.player_start == PlayerStart::kFree; }
+}  // namespace
+
+tspieler::tspieler() : x(Free() ? 512.0f : 0.0f), y(Free() ? 684.0f : 0.0f), image(LoadPicture("spieler.png")) {}
+
+}  // namespace variants
