@@ -32,17 +32,33 @@ Image RoundPicture(int size, double fade) {
   return image;
 }
 
+// Solid between `inner` and `outer` times the half size, clear elsewhere.
+Image BandPicture(int size, double inner, double outer) {
+  Image image = RoundPicture(size, 1);
+  const double c = size * 0.5;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double d = std::hypot(x + 0.5 - c, y + 0.5 - c) / c;
+      image->texels[static_cast<std::size_t>(y) * size + x] =
+          platform::PackArgb(d >= inner && d < outer ? 255 : 0, 255, 180, 40);
+    }
+  }
+  return image;
+}
+
 void ResetPlatform() {
   platform::headless::Install();
   platform::Graphics(1024, 768, 0, 60, 0);
 }
 
-// 54 against 42, centres `distance` apart along a diagonal, under `degrees`.
-void Collide(benchmark::State& state, double degrees, int distance, bool expected) {
+// 54 against 42, centres `distance` apart along a diagonal, under `degrees`
+// and `scale` (the distance grows with the scale).
+void Collide(benchmark::State& state, double degrees, int distance, bool expected, double scale = 1) {
   ResetPlatform();
   const Image large = RoundPicture(54, 4), medium = RoundPicture(42, 4);
   platform::SetRotation(static_cast<float>(degrees));
-  const int offset = static_cast<int>(distance / std::sqrt(2.0));
+  platform::SetScale(static_cast<float>(scale), static_cast<float>(scale));
+  const int offset = static_cast<int>(distance * scale / std::sqrt(2.0));
   if (platform::ImagesCollide(large, 400, 300, 0, medium, 400 + offset, 300 + offset, 0) != expected) {
     state.SkipWithError("unexpected collision result");
     return;
@@ -67,6 +83,28 @@ BENCHMARK(CollideTurned37FarApart);
 BENCHMARK(CollideUnturnedTouching);
 BENCHMARK(CollideUnturnedBoxesOnly);
 BENCHMARK(CollideUnturnedFarApart);
+
+// The costliest case at large scales: a ring around a disc, the boxes
+// overlapping entirely and no pixel solid in both, so that every candidate
+// pixel must be ruled out. The search follows runs of pixels that land on
+// the same texels: its cost grows with the scale under a turn (rows) and
+// barely without one.
+void CollideRingAroundDisc(benchmark::State& state, double degrees) {
+  ResetPlatform();
+  const Image ring = BandPicture(54, 0.6, 1.0), disc = BandPicture(54, 0.0, 0.4);
+  const auto scale = static_cast<float>(state.range(0));
+  platform::SetRotation(static_cast<float>(degrees));
+  platform::SetScale(scale, scale);
+  if (platform::ImagesCollide(ring, 400, 300, 0, disc, 400, 300, 0)) {
+    state.SkipWithError("unexpected collision");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(platform::ImagesCollide(ring, 400, 300, 0, disc, 400, 300, 0));
+}
+void CollideScaledTurned37(benchmark::State& state) { CollideRingAroundDisc(state, 37); }
+void CollideScaledUnturned(benchmark::State& state) { CollideRingAroundDisc(state, 0); }
+BENCHMARK(CollideScaledTurned37)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CollideScaledUnturned)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A 768 x 768 picture with a radial alpha ramp, registered as a built-in file.
 void LoadImage768(benchmark::State& state) {

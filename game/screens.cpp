@@ -42,8 +42,9 @@ void ExitScreen() {
   SetColor(0, 0, 0);
   DrawText("GOOD LUCK", 200, 240);
   Flip(-1);
-  const int endtime = MilliSecs() + 1000;
-  while (MilliSecs() <= endtime) {
+  // On the wrapping counter: just over 1000 ms however long the program has run.
+  const int endtime = MillisAfter(MilliSecs(), 1000);
+  while (!MillisPast(MilliSecs(), endtime)) {
   }
   End();
 }

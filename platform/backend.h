@@ -23,7 +23,7 @@ class Backend {
   // that the next frames are drawn in place (see FrameBuffer::Borrow).
   virtual void Present(FrameBuffer& frame) = 0;
   virtual void PumpEvents(Input& input) = 0;        // deliver pending events
-  virtual std::int64_t Millis() = 0;                // milliseconds since the platform started
+  virtual std::int64_t Millis() = 0;                // a monotonic millisecond clock
   virtual void WaitUntil(std::int64_t millis) = 0;  // return once Millis() >= millis
   // Return once an event is pending or Millis() >= millis, whichever is first.
   virtual void WaitForEvents(std::int64_t millis) = 0;

@@ -23,8 +23,10 @@ class HeadlessBackend final : public Backend {
 
   void Present(FrameBuffer& frame) override {
     spinning = false;
-    last_presented = frame;
-    present_times.push_back(now);
+    if (keep_presents) {
+      last_presented = frame;
+      present_times.push_back(now);
+    }
     ++presented;
     pumps_since_present = 0;
     idle_pumps = 0;
@@ -94,6 +96,7 @@ class HeadlessBackend final : public Backend {
     Event event;
   };
   std::list<Scripted> script;  // in scripting order
+  bool keep_presents = true;
   std::vector<std::int64_t> present_times;
   FrameBuffer last_presented;
   DrawLog log;
@@ -128,6 +131,7 @@ int Presented() { return Headless().presented; }
 std::int64_t Now() { return Headless().now; }
 void Spend(std::int64_t millis) { Headless().now += millis; }
 const std::vector<std::int64_t>& PresentTimes() { return Headless().present_times; }
+void KeepPresents(bool on) { Headless().keep_presents = on; }
 const FrameBuffer& Screen() { return State().frame; }
 const FrameBuffer& LastPresented() { return Headless().last_presented; }
 

@@ -2,18 +2,23 @@
 // frame buffer through SDL's window surface, so no GPU is needed; keyboard
 // and mouse events as the programs' codes; a millisecond clock. With the key
 // map, the only code that sees SDL. It does not end the program on a close
-// request: only the program itself does.
+// request: only the program itself does. A program that cannot show a
+// window, or loses its display, ends with one line and status 1.
 #include <SDL.h>
+#include <signal.h>
 #include <time.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "backend.h"
+#include "display_loss.h"
+#include "fatal_exit.h"
 #include "frame_scaler.h"
 #include "keymap_sdl.h"
 #include "program_name.h"
@@ -47,6 +52,27 @@ std::int64_t MonotonicNanos() {
   return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
+// SDL's video drivers that show a window on a screen; the others (offscreen,
+// dummy) would run the program where nobody can see it.
+bool ShowsAWindow(const char* driver) {
+  if (!driver) return false;
+  for (const char* shows : {"x11", "wayland", "KMSDRM", "RPI", "vivante", "directfb", "cocoa", "windows"})
+    if (SDL_strcasecmp(driver, shows) == 0) return true;
+  return false;
+}
+
+// The drivers worth trying here, in order: a window system only when its
+// display is named, so that no library complains about one that is absent,
+// then the console's.
+std::string DriversToTry() {
+  std::string drivers;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x11 && *x11) drivers += "x11,";
+  if (wayland && *wayland) drivers += "wayland,";
+  return drivers + "KMSDRM";
+}
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() {
@@ -57,8 +83,10 @@ class SdlBackend final : public Backend {
     // no GPU that is a software GL driver with threads of its own and an
     // upload per frame. Plain X shared memory is what a software frame wants.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A display connection that breaks must be seen as an error, not end
+    // the process by SIGPIPE.
+    ::signal(SIGPIPE, SIG_IGN);
     if (SDL_Init(0) != 0) Fail("cannot start SDL");
-    start_ = MonotonicNanos();
   }
 
   ~SdlBackend() override {
@@ -68,7 +96,15 @@ class SdlBackend final : public Backend {
 
   void Open(FrameBuffer& frame, int width, int height, bool fullscreen) override {
     lent_to_ = nullptr;
+    // SDL_VIDEODRIVER, when set, still decides.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversToTry().c_str(), SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsAWindow(driver)) {
+      SDL_SetError("no screen to show a window on (video driver %s)", driver ? driver : "none");
+      Fail("cannot open the display");
+    }
+    if (SDL_strcasecmp(driver, "x11") == 0) EndOnLostX11Display();
     if (fullscreen) {
       // Placed over the whole display as well: without a window manager to
       // honour the full-screen request, the window still covers the screen.
@@ -153,12 +189,14 @@ class SdlBackend final : public Backend {
     }
   }
 
-  std::int64_t Millis() override { return (MonotonicNanos() - start_) / 1000000; }
+  // The system's monotonic clock: it differs between runs, so that programs
+  // seeding from MilliSecs play a different game each time.
+  std::int64_t Millis() override { return MonotonicNanos() / 1000000; }
 
   void WaitUntil(std::int64_t millis) override {
     // An absolute deadline on the clock Millis reads: woken well within a
     // millisecond of it, and a signal cannot stretch the sleep.
-    const std::int64_t at = start_ + millis * 1000000;
+    const std::int64_t at = millis * 1000000;
     const timespec deadline{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
@@ -214,10 +252,11 @@ class SdlBackend final : public Backend {
     SDL_FreeSurface(picture);
   }
 
-  [[noreturn]] static void Fail(const char* what) {
-    std::fprintf(stderr, "kelvarion: %s: %s\n", what, SDL_GetError());
+  [[noreturn]] static void Fail(std::string_view what) {
+    FatalLine line;
+    line << "kelvarion: " << what << ": " << SDL_GetError();
     SDL_Quit();
-    std::exit(1);
+    ExitWithLine(line.Finished());
   }
 
   // Two physical keys can share a code (both Shift keys, both Enter keys):
@@ -235,7 +274,6 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  std::int64_t start_ = 0;          // MonotonicNanos() when the platform started
   FrameBuffer* lent_to_ = nullptr;  // the frame drawing in the window surface's memory
   int lent_w_ = 0, lent_h_ = 0;     // that surface's size
   FrameScaler scaler_;

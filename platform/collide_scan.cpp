@@ -30,6 +30,19 @@ struct PixelBox {
   }
 };
 
+// Where a pixel's centre lands in a picture: a texel, or a step outside.
+struct Landing {
+  int x, y;
+  friend bool operator==(const Landing&, const Landing&) = default;
+};
+
+// A texel coordinate, floored, as -1 below 0 and `size` at or above it.
+int Clamp(double t, double size) {
+  if (!(t >= 0)) return -1;
+  if (t >= size) return static_cast<int>(size);
+  return static_cast<int>(t);  // non-negative: truncation is floor
+}
+
 // One picture's placement under a turn, read backwards from screen to texels.
 class Mapping {
  public:
@@ -71,12 +84,19 @@ class Mapping {
     Narrow(-turn_.sin / scale_y_, handle_y_ + turn_.cos * dy / scale_y_, height_, first, last);
   }
 
-  bool SolidAt(const SolidMask& mask, Pixel px, Pixel py) const {
+  // The texel the centre of pixel (px, py) lands on, each coordinate clamped
+  // to one step outside the picture (-1 or the size). Each coordinate is
+  // monotone along a row and along a column of pixels: every floating-point
+  // step of the mapping is.
+  Landing LandAt(Pixel px, Pixel py) const {
     const double dx = static_cast<double>(px) + 0.5 - x_, dy = static_cast<double>(py) + 0.5 - y_;
     const double tx = handle_x_ + (turn_.cos * dx + turn_.sin * dy) / scale_x_;
     const double ty = handle_y_ + (turn_.cos * dy - turn_.sin * dx) / scale_y_;
-    if (!(tx >= 0 && tx < width_ && ty >= 0 && ty < height_)) return false;
-    return mask.Solid(static_cast<int>(tx), static_cast<int>(ty));  // non-negative: truncation is floor
+    return {Clamp(tx, width_), Clamp(ty, height_)};
+  }
+
+  bool SolidAt(const SolidMask& mask, const Landing& at) const {
+    return at.x >= 0 && at.x < width_ && at.y >= 0 && at.y < height_ && mask.Solid(at.x, at.y);
   }
 
  private:
@@ -97,6 +117,23 @@ class Mapping {
   Turn turn_;
   double scale_x_, scale_y_;
 };
+
+// How many steps from `from` (at most to `last`) land where `from` does,
+// given that `same(at)` holds for a prefix of the steps and then never again
+// (landings are monotone). Doubling, then halving: about the logarithm of
+// the run's length in tests, so a search costs about the texels it
+// crosses rather than the pixels.
+template <class Same>
+Pixel RunLength(Pixel from, Pixel last, Same same) {
+  Pixel run = 1;  // [from, from + run) known to land alike
+  while (run <= last - from && same(from + std::min(2 * run, last - from + 1) - 1)) {
+    run = std::min(2 * run, last - from + 1);
+  }
+  for (Pixel step = run / 2; step > 0; step /= 2) {
+    if (run + step <= last - from + 1 && same(from + run + step - 1)) run += step;
+  }
+  return run;
+}
 
 // The screen pixel that shows texel 0 of an unturned picture: pixel px shows
 // texel floor(px + 0.5 - x + handle), which is px - x + floor(handle + 0.5)
@@ -131,13 +168,38 @@ bool SolidOverlapMapped(const Placed& a, const Placed& b, const TurnAndScale& li
   if (box.Empty()) return false;
 
   const SolidMask mask_a(a.image), mask_b(b.image);
-  for (Pixel py = box.y0; py <= box.y1; ++py) {
+  // Runs of pixels on one texel are worth looking for once a texel is two
+  // pixels or more; below that, pixel by pixel is cheaper.
+  const bool runs = std::min(std::abs(linear.scale_x), std::abs(linear.scale_y)) >= 2;
+  // Under a quarter turn or none, every row of a run of rows that lands on
+  // the same texel rows (or columns) of both pictures gives the same answer.
+  const bool rows_repeat = runs && (linear.turn.sin == 0 || linear.turn.cos == 0);
+  auto row_key = [&](Pixel py) {
+    const Landing la = map_a.LandAt(box.x0, py), lb = map_b.LandAt(box.x0, py);
+    return linear.turn.sin == 0 ? Landing{la.y, lb.y} : Landing{la.x, lb.x};
+  };
+  for (Pixel py = box.y0; py <= box.y1;) {
     Pixel first = box.x0, last = box.x1;
     map_a.NarrowRow(py, first, last);
     map_b.NarrowRow(py, first, last);
-    for (Pixel px = first; px <= last; ++px) {
-      if (map_a.SolidAt(mask_a, px, py) && map_b.SolidAt(mask_b, px, py)) return true;
+    for (Pixel px = first; px <= last;) {
+      const Landing la = map_a.LandAt(px, py);
+      const bool solid_a = map_a.SolidAt(mask_a, la);
+      if (!runs) {
+        if (solid_a && map_b.SolidAt(mask_b, map_b.LandAt(px, py))) return true;
+        ++px;
+        continue;
+      }
+      const Landing lb = map_b.LandAt(px, py);
+      if (solid_a && map_b.SolidAt(mask_b, lb)) return true;
+      px += RunLength(px, last, [&](Pixel x) { return map_a.LandAt(x, py) == la && map_b.LandAt(x, py) == lb; });
     }
+    if (!rows_repeat) {
+      ++py;
+      continue;
+    }
+    const Landing key = row_key(py);
+    py += RunLength(py, box.y1, [&](Pixel y) { return row_key(y) == key; });
   }
   return false;
 }

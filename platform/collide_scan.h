@@ -35,7 +35,14 @@ struct TurnAndScale {
 bool SolidOverlapUnturned(const Placed& a, const Placed& b);
 
 // For any turn with finite, non-zero scales: maps the centre of every pixel
-// that both pictures may cover back into each picture.
+// that both pictures may cover back into each picture. Cost: once a texel
+// spans two pixels or more, a row is walked in runs of pixels landing on the
+// same two texels, so a row costs about the texels it crosses; under a
+// quarter turn or none, runs of rows landing alike are skipped as well, so
+// the cost is bounded by the pictures' texels whatever the scale. Under any
+// other turn every pixel row of the overlap is walked: the cost grows with
+// the scale (two 54-texel pictures, one inside the other: about 50 ms at
+// scale 100, 1 s at scale 1000; see CollideScaled* in bench/image_bench.cpp).
 bool SolidOverlapMapped(const Placed& a, const Placed& b, const TurnAndScale& linear);
 
 }  // namespace platform

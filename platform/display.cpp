@@ -1,4 +1,5 @@
 // The display: opening it, presenting frames at a steady 60 Hz, clearing, the end.
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform.h"
@@ -54,6 +55,7 @@ void End() {
   std::abort();  // Exit does not return
 }
 
-int MilliSecs() { return static_cast<int>(State().backend->Millis()); }
+// The low 32 bits of the backend's clock: wraps, never overflows.
+int MilliSecs() { return static_cast<int>(static_cast<std::uint32_t>(State().backend->Millis())); }
 
 }  // namespace platform

@@ -44,6 +44,9 @@ int Presented();                  // frames presented so far
 std::int64_t Now();               // the virtual clock, ms
 void Spend(std::int64_t millis);  // pretend work took this long (a late frame)
 const std::vector<std::int64_t>& PresentTimes();
+// Whether presents are kept: their times and a copy of the last frame (on
+// after Install). Long runs turn it off, so that nothing grows by the frame.
+void KeepPresents(bool on);
 const FrameBuffer& Screen();         // the frame buffer as drawn so far
 const FrameBuffer& LastPresented();  // the last frame presented
 

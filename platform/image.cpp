@@ -1,6 +1,7 @@
 // Pictures: the built-in file registry, loading a PNG into a new TImage, and
-// the automatic mid handle. A picture that cannot be loaded ends the program
-// with one line on stderr; there is no way to carry on without it.
+// the automatic mid handle. A picture that cannot be loaded, for whatever
+// reason and running out of memory included, ends the program with one line
+// on stderr and status 1; there is no way to carry on without it.
 //
 // The path only selects what is read: it is never handed to a shell or used
 // as a format string.
@@ -9,10 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <new>
 #include <string_view>
 
+#include "fatal_exit.h"
 #include "platform.h"
 #include "platform_state.h"
 #include "png_codec.h"
@@ -22,31 +25,31 @@ namespace {
 
 constexpr std::string_view kIncbinPrefix = "incbin::";
 
-// The path as it appears in the message: quotes, backslashes and control
-// bytes are escaped so the message stays one line whatever the path holds.
-std::string Printable(const std::string& path) {
-  std::string out;
+// Appends the path as it appears in the message: quotes, backslashes and
+// control bytes are escaped so the message stays one line whatever the path
+// holds. Allocates nothing.
+void AppendPrintable(FatalLine& line, std::string_view path) {
   for (const char ch : path) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
+      const char escaped[2] = {'\\', ch};
+      line << std::string_view(escaped, 2);
     } else if (c < 0x20 || c == 0x7f) {
       char escaped[5];
       std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      out += escaped;
+      line << escaped;
     } else {
-      out += ch;
+      line << std::string_view(&ch, 1);
     }
   }
-  return out;
 }
 
-[[noreturn]] void CannotLoad(const std::string& path, const std::string& reason) {
-  const std::string line = "kelvarion: cannot load picture \"" + Printable(path) + "\": " + reason + "\n";
-  std::fputs(line.c_str(), stderr);
-  std::fflush(stderr);
-  std::exit(1);
+[[noreturn]] void CannotLoad(std::string_view path, std::string_view reason) {
+  FatalLine line;
+  line << "kelvarion: cannot load picture \"";
+  AppendPrintable(line, path);
+  line << "\": " << reason;
+  ExitWithLine(line.Finished());
 }
 
 std::string OpenFailure(int error) {
@@ -61,43 +64,61 @@ std::string OpenFailure(int error) {
   }
 }
 
-// Reads a whole regular file; on failure leaves a reason.
+std::string TooLong(std::uint64_t size) { return "file too large (" + std::to_string(size) + " bytes)"; }
+
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads a whole regular file of at most kMaxPngFileBytes; on failure leaves a
+// reason. A longer file is refused from its size before anything is read, and
+// one that grows while being read is refused once it passes the limit.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& reason) {
   // Non-blocking, so a pipe or device in its place cannot hang the program.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
+  const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.fd() < 0) {
     reason = OpenFailure(errno);
     return false;
   }
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (!ok) reason = S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file";
-  while (ok) {
+  if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    reason = S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file";
+    return false;
+  }
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > kMaxPngFileBytes) {
+    reason = TooLong(size);
+    return false;
+  }
+  bytes.reserve(static_cast<std::size_t>(size));
+  for (;;) {
     std::uint8_t chunk[65536];
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) break;
+    const ssize_t got = ::read(file.fd(), chunk, sizeof chunk);
+    if (got == 0) return true;
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       reason = "cannot read file";
-      ok = false;
-      break;
+      return false;
+    }
+    if (bytes.size() + static_cast<std::size_t>(got) > kMaxPngFileBytes) {
+      reason = TooLong(bytes.size() + static_cast<std::size_t>(got));
+      return false;
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
-  ::close(fd);
-  return ok;
 }
 
-}  // namespace
-
-void AutoMidHandle(int enable) { State().auto_mid_handle = enable != 0; }
-
-void IncbinAdd(const std::string& name, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  State().incbin.try_emplace(name, bytes, bytes + size);  // an existing name keeps its data
-}
-
-Image LoadImage(const std::string& path, int /*flags*/) {
+Image Load(const std::string& path) {
   PlatformState& s = State();
   std::vector<std::uint8_t> file_bytes;
   const std::vector<std::uint8_t>* bytes = &file_bytes;
@@ -124,6 +145,23 @@ Image LoadImage(const std::string& path, int /*flags*/) {
     image->handle_y = static_cast<float>(decoded.height) * 0.5f;
   }
   return image;
+}
+
+}  // namespace
+
+void AutoMidHandle(int enable) { State().auto_mid_handle = enable != 0; }
+
+void IncbinAdd(const std::string& name, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  State().incbin.try_emplace(name, bytes, bytes + size);  // an existing name keeps its data
+}
+
+Image LoadImage(const std::string& path, int /*flags*/) {
+  try {
+    return Load(path);
+  } catch (const std::bad_alloc&) {
+    CannotLoad(path, "out of memory");
+  }
 }
 
 }  // namespace platform

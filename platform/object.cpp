@@ -13,7 +13,12 @@ std::vector<Object*>& Queue() {
   return *queue;
 }
 
+std::size_t live_objects = 0;
+
 }  // namespace
+
+Object::Object() { ++live_objects; }
+Object::~Object() { --live_objects; }
 
 void Object::Release() {
   if (--refs_ == 0 && !queued_) {
@@ -42,6 +47,8 @@ std::size_t CollectUnheld() {
 }
 
 std::size_t PendingCollection() { return Queue().size(); }
+
+std::size_t LiveObjects() { return live_objects; }
 
 }  // namespace platform
 

@@ -14,10 +14,10 @@ namespace platform {
 
 class Object {
  public:
-  Object() = default;
+  Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() = default;
+  virtual ~Object();
 
   void Retain() { ++refs_; }
   void Release();
@@ -34,6 +34,9 @@ std::size_t CollectUnheld();
 
 // Objects queued for the next collection step (for tests).
 std::size_t PendingCollection();
+
+// Objects made and not yet destroyed, held or not (for tests and soaks).
+std::size_t LiveObjects();
 
 template <class T>
 class Ref {

@@ -52,6 +52,8 @@ void IncbinAdd(const std::string& name, const void* data, std::size_t size);  //
 void DrawImage(const Image& image, float x, float y, int frame = 0);
 // Whether both pictures, placed as DrawImage would place them under the
 // current rotation and scale, share a pixel where both have alpha >= 128.
+// Costs about the pictures' texels; under a turn that is not a quarter turn
+// it also grows with the scale (collide_scan.h).
 bool ImagesCollide(const Image& a, int x1, int y1, int frame1, const Image& b, int x2, int y2, int frame2);
 
 // ---- Lines and text -------------------------------------------------------
@@ -66,7 +68,16 @@ int MouseHit(int button);  // presses since this button's previous MouseHit
 int WaitKey();             // drops pending key presses, waits for and takes one
 
 // ---- Time and random numbers ----------------------------------------------
+// A millisecond counter that wraps from 2147483647 round to -2147483648
+// (every 24.8 days). Compare its values only through the two helpers below,
+// which stay right across the wrap for spans shorter than that.
 int MilliSecs();
+constexpr int MillisAfter(int millis, int span) {
+  return static_cast<int>(static_cast<unsigned>(millis) + static_cast<unsigned>(span));
+}
+constexpr bool MillisPast(int now, int deadline) {
+  return static_cast<int>(static_cast<unsigned>(now) - static_cast<unsigned>(deadline)) > 0;
+}
 void SeedRnd(int seed);
 int Rand(int min_value, int max_value);  // inclusive; a fixed sequence when never seeded
 double Sin(double degrees);

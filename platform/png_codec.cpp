@@ -5,12 +5,22 @@
 // caller outside the jump, so a failed read or write unwinds nothing and
 // leaks nothing. Does no colour management: gamma and colour-space chunks are
 // ignored, samples are taken as they are stored.
+//
+// Hostile files: the picture's size is checked against the data before any
+// texel memory is allocated, no chunk but image data may claim more than
+// kMaxChunkBytes, and every chunk that does not make the picture is skipped
+// unread, so nothing costs more than the picture's texels and libpng's small
+// working buffers.
 #include "png_codec.h"
 
 #include <png.h>
 
+#include <algorithm>
+#include <bit>
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -21,6 +31,13 @@ namespace {
 
 constexpr std::size_t kSignatureSize = 8;
 
+// Ancillary chunks libpng would keep at once; we keep none (see ReadHeader).
+constexpr png_uint_32 kMaxCachedChunks = 32;
+
+// Deflate turns one byte into at most 1032: two one-bit codes for a
+// 258-byte match.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
 // ---- Reading --------------------------------------------------------------
 
 // Everything the read callbacks need; plain data only (see the file comment).
@@ -28,8 +45,9 @@ struct ReadContext {
   const std::uint8_t* data;
   std::size_t size;
   std::size_t position;
-  bool ran_out;       // a read went past the end of the data
-  char message[160];  // libpng's error message
+  bool ran_out;        // a read went past the end of the data
+  bool out_of_memory;  // an allocation of libpng's failed
+  char message[160];   // libpng's error message
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
@@ -50,12 +68,26 @@ void StoreErrorAndJump(png_structp png, png_const_charp message) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-// Reads the header and sets up the conversion to 8-bit RGBA. The picture's
-// size has already been checked against kMaxPictureSide; the user limits
-// repeat that check inside libpng.
+// libpng's allocations, so that running out of memory is told apart from corrupt data.
+png_voidp Allocate(png_structp png, png_alloc_size_t size) {
+  void* memory = std::malloc(size);
+  if (!memory) static_cast<ReadContext*>(png_get_mem_ptr(png))->out_of_memory = true;
+  return memory;
+}
+
+void Release(png_structp, png_voidp memory) { std::free(memory); }
+
+// Reads the header and sets up the conversion to 8-bit RGBA texels in
+// memory as TImage keeps them. The picture's size has already been checked
+// against kMaxPictureSide; the user limits repeat that check inside libpng.
 bool ReadHeader(png_structp png, png_infop info, ReadContext* context, png_uint_32* width, png_uint_32* height) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, kMaxCachedChunks);
+  // Only IHDR, PLTE, tRNS, IDAT and IEND are read; every other chunk is
+  // skipped without being parsed, decompressed or kept.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   *width = png_get_image_width(png, info);
   *height = png_get_image_height(png, info);
@@ -67,6 +99,12 @@ bool ReadHeader(png_structp png, png_infop info, ReadContext* context, png_uint_
   png_set_scale_16(png);  // rounds to nearest, where stripping would truncate
   if (colour_type == PNG_COLOR_TYPE_GRAY || colour_type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);  // no-op when alpha is already there
+  // Samples in the byte order of a 0xAARRGGBB word.
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_bgr(png);
+  } else {
+    png_set_swap_alpha(png);
+  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) == std::size_t{*width} * 4) return true;
@@ -84,7 +122,8 @@ bool ReadRows(png_structp png, png_bytepp rows) {
 class ReadStructs {
  public:
   explicit ReadStructs(ReadContext& context) {
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, StoreErrorAndJump, IgnoreWarning);
+    png_ = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &context, StoreErrorAndJump, IgnoreWarning, &context,
+                                    Allocate, Release);
     if (png_) info_ = png_create_info_struct(png_);
     if (info_) png_set_read_fn(png_, &context, ReadFromMemory);
   }
@@ -121,7 +160,60 @@ bool HeaderSizeAcceptable(const std::uint8_t* bytes, std::size_t size, std::stri
   return false;
 }
 
+// Bits per pixel as stored, for a valid colour type; 0 otherwise.
+unsigned StoredBitsPerPixel(std::uint8_t depth, std::uint8_t colour_type) {
+  switch (colour_type) {
+    case PNG_COLOR_TYPE_GRAY:
+    case PNG_COLOR_TYPE_PALETTE:
+      return depth;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+      return 2u * depth;
+    case PNG_COLOR_TYPE_RGB:
+      return 3u * depth;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+      return 4u * depth;
+    default:
+      return 0;
+  }
+}
+
+// Whether `size` bytes can hold the picture the header claims: its image
+// data takes at least a filter byte and the packed samples of every row, and
+// no data compresses better than deflate's best. Refusing here keeps a tiny
+// file that claims a huge picture from costing the huge picture's texels.
+bool DataCanHoldPicture(const std::uint8_t* bytes, std::size_t size) {
+  constexpr std::size_t kHeaderEnd = kSignatureSize + 8 + 13;  // length, type, IHDR data
+  // Anything else wrong with the header is libpng's to report.
+  if (size < kHeaderEnd || std::memcmp(bytes + kSignatureSize + 4, "IHDR", 4) != 0) return true;
+  const std::uint64_t width = BigEndian32(bytes + kSignatureSize + 8);
+  const std::uint64_t height = BigEndian32(bytes + kSignatureSize + 12);
+  if (width > kMaxPictureSide || height > kMaxPictureSide) return true;
+  const unsigned bits = StoredBitsPerPixel(bytes[kSignatureSize + 16], bytes[kSignatureSize + 17]);
+  const std::uint64_t fewest = height * (1 + width * bits / 8);
+  return fewest <= std::uint64_t{size} * kMaxDeflateRatio;
+}
+
+// Whether every chunk before the end, image data aside, is within
+// kMaxChunkBytes; libpng would skip a longer ancillary chunk or read it whole.
+bool ChunksWithinLimit(const std::uint8_t* bytes, std::size_t size, std::string& reason) {
+  for (std::uint64_t at = kSignatureSize; at + 8 <= size;) {
+    const std::uint32_t length = BigEndian32(bytes + at);
+    const char* type = reinterpret_cast<const char*>(bytes + at + 4);
+    if (std::memcmp(type, "IEND", 4) == 0) break;
+    if (length > kMaxChunkBytes && std::memcmp(type, "IDAT", 4) != 0) {
+      const bool named =
+          std::all_of(type, type + 4, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      reason = "corrupt PNG data: " + (named ? std::string(type, 4) : std::string("a")) + " chunk of " +
+               std::to_string(length) + " bytes";
+      return false;
+    }
+    at += std::uint64_t{12} + length;
+  }
+  return true;
+}
+
 std::string ReasonFrom(const ReadContext& context) {
+  if (context.out_of_memory) return "out of memory";
   if (context.ran_out) return "truncated PNG data";
   return std::string("corrupt PNG data: ") + context.message;
 }
@@ -170,8 +262,13 @@ bool DecodePng(const void* data, std::size_t size, DecodedPng& out, std::string&
     return false;
   }
   if (!HeaderSizeAcceptable(bytes, size, reason)) return false;
+  if (!DataCanHoldPicture(bytes, size)) {
+    reason = "truncated PNG data";
+    return false;
+  }
+  if (!ChunksWithinLimit(bytes, size, reason)) return false;
 
-  ReadContext context{bytes, size, 0, false, {}};
+  ReadContext context{bytes, size, 0, false, false, {}};
   ReadStructs structs(context);
   if (!structs.ready()) {
     reason = "out of memory";
@@ -183,10 +280,19 @@ bool DecodePng(const void* data, std::size_t size, DecodedPng& out, std::string&
     return false;
   }
 
-  // Both sides are at most kMaxPictureSide here.
-  std::vector<std::uint8_t> rgba(std::size_t{width} * height * 4);
-  std::vector<png_bytep> rows(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + std::size_t{y} * width * 4;
+  // Both sides are at most kMaxPictureSide here. libpng writes the rows
+  // straight into the texels.
+  std::vector<std::uint32_t> texels;
+  std::vector<png_bytep> rows;
+  try {
+    texels.resize(std::size_t{width} * height);
+    rows.resize(height);
+  } catch (const std::bad_alloc&) {
+    reason = "out of memory";
+    return false;
+  }
+  for (png_uint_32 y = 0; y < height; ++y)
+    rows[y] = reinterpret_cast<png_bytep>(texels.data() + std::size_t{y} * width);
   if (!ReadRows(structs.png(), rows.data())) {
     reason = ReasonFrom(context);
     return false;
@@ -194,11 +300,7 @@ bool DecodePng(const void* data, std::size_t size, DecodedPng& out, std::string&
 
   out.width = static_cast<int>(width);
   out.height = static_cast<int>(height);
-  out.texels.resize(std::size_t{width} * height);
-  for (std::size_t i = 0; i < out.texels.size(); ++i) {
-    const std::uint8_t* p = &rgba[i * 4];
-    out.texels[i] = PackArgb(p[3], p[0], p[1], p[2]);
-  }
+  out.texels = std::move(texels);
   return true;
 }
 

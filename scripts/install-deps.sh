@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick
-          clang-format)
+          clang-format clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 // The title screen and the exit screen, in whole runs of the game. The
 // hooks and assertions run in the game's own process.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -210,6 +211,39 @@ TEST(ExitScreen, ShowsGoodByeAndGoodLuckFullyOpaqueOnTeal) {
             }
           },
   }));
+}
+
+// MilliSecs wraps round after 2^31 ms. Wherever the counter stands when
+// the exit screen comes up, it is shown for just over 1000 ms and then the
+// program ends: the counter's last value before the wrap as the end time, a
+// wrap during the second, a negative counter.
+TEST(ExitScreen, LastsJustOver1000MsWhereverTheCounterStands) {
+  constexpr std::int64_t kWrap = std::int64_t{1} << 31;
+  for (const std::int64_t shown_at : {kWrap - 1001, kWrap - 1000, kWrap - 500, 2 * kWrap - 500, kWrap + 5000}) {
+    SCOPED_TRACE(shown_at);
+    std::int64_t exit_shown = 0, ended = 0;
+    EXPECT_TRUE(RunGame({
+        .script =
+            [] {
+              alarm(20);  // a counter that never passes the end time must fail the test, not hang it
+              headless::PressKey(1, kA, headless::kDuringWaitKey);
+              headless::HoldKey(Iteration(3), kEscape);
+            },
+        .each_frame =
+            [&](int present) {
+              // The frame loop ends after this present; the exit screen comes next, at once.
+              if (present == Iteration(3)) headless::Spend(shown_at - headless::Now());
+            },
+        .after_end =
+            [&] {
+              exit_shown = headless::PresentTimes().back();
+              ended = headless::Now();
+              EXPECT_EQ(exit_shown, shown_at);
+              EXPECT_GT(ended - exit_shown, 1000);
+              EXPECT_LE(ended - exit_shown, 1005);
+            },
+    }));
+  }
 }
 
 }  // namespace

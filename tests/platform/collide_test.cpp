@@ -232,26 +232,61 @@ bool CollideByFullScan(const platform::Placed& a, const platform::Placed& b, con
   return false;
 }
 
-TEST_F(CollideTest, TurnedAndScaledSearchMissesNoPixel) {
-  RandomPictures pictures(77, 70, 50);  // small enough to stay inside the full scan
+struct DrawnTurn {
+  double degrees, sx, sy;
+};
+
+// Random trials of the general search against the full scan, with turns and
+// scales drawn by `draw_turn`.
+struct MappedCase {
+  const char* name;
+  unsigned seed;
+  int max_side;  // small enough for the pictures to stay inside the full scan
+  int trials;
+  int spread;  // how far the second picture may stand from the origin
+  DrawnTurn (*draw_turn)(RandomPictures& pictures, int trial);
+};
+
+class MappedSearch : public CollideTest, public ::testing::WithParamInterface<MappedCase> {};
+
+TEST_P(MappedSearch, MissesNoPixel) {
+  const MappedCase& c = GetParam();
+  RandomPictures pictures(c.seed, c.max_side, 50);
   int collisions = 0;
-  const int trials = 300;
-  for (int trial = 0; trial < trials; ++trial) {
+  for (int trial = 0; trial < c.trials; ++trial) {
     const Image a = pictures.Next(), b = pictures.Next();
-    // Multiples of 10 degrees, as the games turn, and any angle at all.
-    const double degrees = trial % 2 ? pictures.Between(-36, 36) * 10 : pictures.Between(-3600, 3600) * 0.1;
-    const double sx = pictures.Between(-8, 8) * 0.25 + 0.125, sy = pictures.Between(-8, 8) * 0.25 + 0.125;
-    const platform::TurnAndScale linear{platform::TurnOf(degrees), sx, sy};
+    const DrawnTurn t = c.draw_turn(pictures, trial);
+    const platform::TurnAndScale linear{platform::TurnOf(t.degrees), t.sx, t.sy};
     const platform::Placed pa{*a, pictures.Between(-30, 30), pictures.Between(-30, 30)};
-    const platform::Placed pb{*b, pictures.Between(-50, 50), pictures.Between(-50, 50)};
+    const platform::Placed pb{*b, pictures.Between(-c.spread, c.spread), pictures.Between(-c.spread, c.spread)};
     const bool found = platform::SolidOverlapMapped(pa, pb, linear);
     ASSERT_EQ(found, CollideByFullScan(pa, pb, linear))
-        << "trial " << trial << ": " << degrees << " degrees, scale " << sx << " x " << sy;
+        << "trial " << trial << ": " << t.degrees << " degrees, scale " << t.sx << " x " << t.sy;
     collisions += found;
   }
-  EXPECT_GT(collisions, trials / 10);
-  EXPECT_LT(collisions, trials * 9 / 10);
+  EXPECT_GT(collisions, c.trials / 10);
+  EXPECT_LT(collisions, c.trials * 9 / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CollideTest, MappedSearch,
+    ::testing::Values(
+        // Multiples of 10 degrees, as the games turn, and any angle at all;
+        // scales up to 2 either way.
+        MappedCase{"TurnedAndScaled", 77, 70, 300, 50,
+                   [](RandomPictures& p, int trial) {
+                     const double degrees = trial % 2 ? p.Between(-36, 36) * 10 : p.Between(-3600, 3600) * 0.1;
+                     return DrawnTurn{degrees, p.Between(-8, 8) * 0.25 + 0.125, p.Between(-8, 8) * 0.25 + 0.125};
+                   }},
+        // Scales up to 5, where the search skips runs of pixels and rows
+        // that land on the same texels; quarter turns mostly.
+        MappedCase{
+            "LargeScales", 4242, 40, 200, 150,
+            [](RandomPictures& p, int trial) {
+              const double degrees = trial % 3 == 0 ? p.Between(-3600, 3600) * 0.1 : p.Between(-4, 4) * 90;
+              return DrawnTurn{degrees, p.Between(4, 20) * 0.25 * (trial % 5 == 0 ? -1 : 1), p.Between(4, 20) * 0.25};
+            }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Drawing and collision share this turn: whole quarter turns exact, also
 // where fmod leaves a hair below zero that rounds up to a full turn.

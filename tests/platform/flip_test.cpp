@@ -98,4 +98,14 @@ TEST(Flip, FrameBufferKeepsItsPixelsAfterPresenting) {
   EXPECT_TRUE(headless::LastPresented().pixels == drawn);
 }
 
+// A long run turns the history off: nothing then grows by the frame.
+TEST(Flip, PresentsKeepNoHistoryWhenTurnedOff) {
+  OpenDisplay();
+  platform::Flip();
+  headless::KeepPresents(false);
+  for (int i = 0; i < 100; ++i) platform::Flip();
+  EXPECT_EQ(headless::PresentTimes().size(), 1u);
+  EXPECT_EQ(headless::Presented(), 101);
+}
+
 }  // namespace

@@ -322,6 +322,37 @@ std::vector<std::uint8_t> WithGarbledImageData() {
 
 std::vector<std::uint8_t> Text(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A 1 x 1 picture's header followed by a chunk that claims `length` bytes
+// of which only a few follow: the file is tiny, the claim is not.
+std::vector<std::uint8_t> ClaimsChunk(const char* type, std::uint32_t length) {
+  std::vector<std::uint8_t> png = Signature();
+  AppendChunk(png, "IHDR", HeaderBody(1, 1, 8, kRgba, false));
+  AppendBigEndian32(png, length);
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), {'k', 0, 'v', 0, 0, 0, 0});
+  return png;
+}
+
+// A valid small picture with an intact ancillary chunk of `length` bytes.
+std::vector<std::uint8_t> WithIntactChunk(const char* type, std::size_t length) {
+  std::vector<std::uint8_t> png = Signature();
+  AppendChunk(png, "IHDR", HeaderBody(1, 1, 8, kRgba, false));
+  AppendChunk(png, type, std::vector<std::uint8_t>(length, 'x'));
+  AppendChunk(png, "IDAT", Deflate({0, 1, 2, 3, 4}));
+  AppendChunk(png, "IEND", {});
+  return png;
+}
+
+// The best-compressed picture there is of a size: every byte zero, one
+// image data chunk.
+std::vector<std::uint8_t> AllZero(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> png = Signature();
+  AppendChunk(png, "IHDR", HeaderBody(width, height, 8, kRgba, false));
+  AppendChunk(png, "IDAT", Deflate(std::vector<std::uint8_t>(std::size_t{height} * (1 + std::size_t{width} * 4))));
+  AppendChunk(png, "IEND", {});
+  return png;
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::uint8_t> data;
@@ -343,6 +374,16 @@ TEST(DecodePngTest, RefusesBadDataWithAShortReason) {
       {"huge", ClaimsSize(100000, 100000), "picture too large \\(100000 x 100000\\)"},
       {"one too wide", ClaimsSize(platform::kMaxPictureSide + 1, 1), "picture too large \\(8193 x 1\\)"},
       {"one too high", ClaimsSize(1, platform::kMaxPictureSide + 1), "picture too large \\(1 x 8193\\)"},
+      {"largest size, too little data", ClaimsSize(8192, 8192), "truncated PNG data"},
+      {"text claims 2 GiB", ClaimsChunk("tEXt", 0x7fffffff), "corrupt PNG data: tEXt chunk of 2147483647 bytes"},
+      {"intl text claims 2 GiB", ClaimsChunk("iTXt", 0x7fffffff), "corrupt PNG data: iTXt chunk of 2147483647 bytes"},
+      {"packed text claims 2 GiB", ClaimsChunk("zTXt", 0x7fffffff), "corrupt PNG data: zTXt chunk of .+"},
+      {"palette list claims 2 GiB", ClaimsChunk("sPLT", 0x7fffffff), "corrupt PNG data: sPLT chunk of .+"},
+      {"calibration claims 2 GiB", ClaimsChunk("pCAL", 0x7fffffff), "corrupt PNG data: pCAL chunk of .+"},
+      {"unnamed chunk claims 4 GiB", ClaimsChunk("\x01\x02\x03\x04", 0xffffffff),
+       "corrupt PNG data: a chunk of 4294967295 bytes"},
+      {"intact text over the limit", WithIntactChunk("tEXt", platform::kMaxChunkBytes + 1),
+       "corrupt PNG data: tEXt chunk of 4194305 bytes"},
   };
   // clang-format on
   for (const RefusedCase& c : cases) {
@@ -352,6 +393,37 @@ TEST(DecodePngTest, RefusesBadDataWithAShortReason) {
     EXPECT_FALSE(platform::DecodePng(c.data.data(), c.data.size(), decoded, reason));
     EXPECT_THAT(reason, ::testing::MatchesRegex(c.reason_pattern));
     EXPECT_TRUE(decoded.texels.empty());
+  }
+}
+
+// At the limits that keep hostile files cheap, real pictures still pass.
+TEST(DecodePngTest, AcceptsWhatTheLimitsAllow) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> png;
+  };
+  // Image data alone may be longer than any other chunk.
+  std::vector<std::uint8_t> noise(std::size_t{1100} * (1 + 1100 * 4));
+  std::mt19937 random(7);
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  for (std::size_t row = 0; row < 1100; ++row) noise[row * (1 + 1100 * 4)] = 0;  // filter: none
+  std::vector<std::uint8_t> long_image_data = Signature();
+  AppendChunk(long_image_data, "IHDR", HeaderBody(1100, 1100, 8, kRgba, false));
+  AppendChunk(long_image_data, "IDAT", Deflate(noise));
+  AppendChunk(long_image_data, "IEND", {});
+  ASSERT_GT(long_image_data.size(), platform::kMaxChunkBytes);
+
+  const Case cases[] = {
+      {"text at the limit", WithIntactChunk("tEXt", platform::kMaxChunkBytes)},
+      {"unknown chunk at the limit", WithIntactChunk("prVt", platform::kMaxChunkBytes)},
+      {"best compression there is", AllZero(2048, 2048)},
+      {"one image data chunk past the limit", long_image_data},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::DecodedPng decoded;
+    std::string reason;
+    EXPECT_TRUE(platform::DecodePng(c.png.data(), c.png.size(), decoded, reason)) << reason;
   }
 }
 
@@ -385,12 +457,12 @@ std::string FailureLine(const std::string& shown_path, const std::string& reason
 // Keeps the process's address space near its present size, so a decoder
 // that allocated for a forged picture size would fail instead of passing.
 // Sanitizers reserve vast shadow memory up front, so there it is left off.
-void LimitAddressSpace() {
+void LimitAddressSpace([[maybe_unused]] rlim_t headroom = rlim_t{256} << 20) {
 #if !defined(__SANITIZE_ADDRESS__)
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0;
   statm >> pages;
-  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (256u << 20);
+  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
   const rlimit bound{limit, limit};
   setrlimit(RLIMIT_AS, &bound);
 #endif
@@ -522,11 +594,28 @@ TEST_F(LoadImageDeathTest, PictureThatCannotBeLoadedEndsTheProgramWithOneLine) {
       {"far too large", "bilder/spieler.png", "", ClaimsSize(100000, 100000), true,
        "picture too large \\(100000 x 100000\\)"},
       {"just too large", "bilder/gross.png", "", ClaimsSize(8193, 8193), true, "picture too large \\(8193 x 8193\\)"},
+      {"largest size in a few bytes", "bilder/riesig.png", "", ClaimsSize(8192, 8192), true, "truncated PNG data"},
+      {"text claiming 2 GiB", "bilder/text.png", "", ClaimsChunk("tEXt", 0x7fffffff), true,
+       "corrupt PNG data: tEXt chunk of 2147483647 bytes"},
       {"line break in the name", "bilder/a\nb.png", "bilder/a\\x0ab.png", {}, false, "no such file"},
       {"unregistered built-in", "incbin::bilder/ball.png", "", {}, false, "no built-in file of that name"},
       {"built-in in another case", "incbin::bilder/extra.png", "", {}, false, "no built-in file of that name"},
   };
   // clang-format on
+  // Longer than any picture could need: refused from its size, unread (the
+  // file is sparse, so it costs no disk).
+  const fs::path too_long = folder / "bilder/lang.png";
+  std::ofstream(too_long).close();
+  fs::resize_file(too_long, platform::kMaxPngFileBytes + 1);
+  EXPECT_EXIT(
+      {
+        LimitAddressSpace();
+        platform::LoadImage(too_long.string());
+      },
+      ::testing::ExitedWithCode(1),
+      FailureLine(too_long.string(),
+                  "file too large \\(" + std::to_string(platform::kMaxPngFileBytes + 1) + " bytes\\)"));
+
   for (const LoadFailure& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.create) Write(c.path, c.contents);
@@ -540,6 +629,39 @@ TEST_F(LoadImageDeathTest, PictureThatCannotBeLoadedEndsTheProgramWithOneLine) {
         },
         ::testing::ExitedWithCode(1), FailureLine(shown, c.reason_pattern));
   }
+}
+
+// A picture that fits no memory left: one line and status 1, like any other
+// failure. The address space is limited so that the texels cannot be had.
+// Sanitizers report a failed allocation themselves, so there it cannot be
+// provoked this way.
+TEST_F(LoadImageDeathTest, RunningOutOfMemoryEndsTheProgramWithOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer ends the program on a failed allocation";
+#else
+  const std::string path = Write("bilder/gross.png", AllZero(platform::kMaxPictureSide, platform::kMaxPictureSide));
+  EXPECT_EXIT(
+      {
+        LimitAddressSpace(rlim_t{128} << 20);  // half the picture's texels
+        platform::LoadImage(path);
+      },
+      ::testing::ExitedWithCode(1), FailureLine(path, "out of memory"));
+#endif
+}
+
+// The line goes to a pipe nobody reads any more: the status is still 1, not
+// death by SIGPIPE.
+TEST_F(LoadImageDeathTest, ClosedStderrStillEndsWithStatusOne) {
+  const std::string path = (folder / "bilder/fehlt.png").string();
+  EXPECT_EXIT(
+      {
+        int ends[2];
+        if (pipe(ends) != 0) std::abort();
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        platform::LoadImage(path);
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

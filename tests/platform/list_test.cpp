@@ -178,6 +178,17 @@ TEST_F(ListTest, CollectionReachesObjectsFreedByDestructors) {
   EXPECT_EQ(platform::PendingCollection(), 0u);
 }
 
+TEST_F(ListTest, LiveObjectsCountsMadeAndNotYetDestroyed) {
+  const std::size_t before = platform::LiveObjects();
+  auto a = New<Other>();
+  auto b = New<Other>();
+  EXPECT_EQ(platform::LiveObjects(), before + 2);
+  a = nullptr;
+  EXPECT_EQ(platform::LiveObjects(), before + 2) << "unheld but not yet collected";
+  platform::GCCollect();
+  EXPECT_EQ(platform::LiveObjects(), before + 1);
+}
+
 TEST_F(ListTest, LongListsTearDownWithoutDeepRecursion) {
   for (int i = 0; i < 200000; ++i) platform::ListAddLast(list, New<Other>());
   list = nullptr;

@@ -1,5 +1,6 @@
 // Numbers as the programs use them: Sin and Cos in degrees, floats and
-// integers as text, and float to integer by truncation.
+// integers as text, float to integer by truncation, and the sanitizer
+// build's check of bare conversions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,8 +101,29 @@ TEST(Truncation, TowardZeroAndSaturating) {
       {-1e12, -2147483647 - 1},
       {std::numeric_limits<double>::infinity(), 2147483647},
       {std::numeric_limits<double>::quiet_NaN(), 0},
+      {2147483646.5, 2147483646},
+      {2147483647.0, 2147483647},
+      {-2147483648.0, -2147483647 - 1},
+      {-2147483648.9, -2147483647 - 1},
+      {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::Trunc(c.value), c.expected) << c.value;
+}
+
+// Trunc's promise is that no float to int conversion is undefined: the
+// sanitizer build checks every bare conversion.
+TEST(SanitizerBuild, ReportsAFloatToIntConversionOutOfRange) {
+#if !defined(KELVARION_SANITIZE)
+  GTEST_SKIP() << "only the sanitizer build checks conversions";
+#else
+  volatile double far = 3e9;
+  EXPECT_DEATH(
+      {
+        volatile int bare = static_cast<int>(far);
+        (void)bare;
+      },
+      "outside the range");
+#endif
 }
 
 }  // namespace

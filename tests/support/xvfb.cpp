@@ -99,6 +99,17 @@ Xvfb::~Xvfb() {
   if (!server_->Wait(kServerStopTimeout)) server_->Kill();
 }
 
+void Xvfb::KillServer() {
+  if (!server_) return;
+  server_->Kill();
+  server_.reset();
+  // What the server would have removed on a polite stop, so the number is free again.
+  const std::string number = display_.substr(1);
+  std::error_code ignored;
+  std::filesystem::remove("/tmp/.X" + number + "-lock", ignored);
+  std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
+}
+
 ChildProcess Xvfb::Start(const std::string& path, std::vector<std::string> environment) const {
   ChildOptions options;
   options.environment = std::move(environment);

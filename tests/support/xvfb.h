@@ -48,6 +48,9 @@ class Xvfb {
   Xvfb& operator=(const Xvfb&) = delete;
 
   bool ok() const { return server_.has_value(); }
+  // Kills the server at once (SIGKILL), as a crash or a lost connection would
+  // end it for its clients.
+  void KillServer();
   const std::string& error() const { return error_; }
   const std::string& display() const { return display_; }  // ":N"
 

@@ -1,0 +1,212 @@
+// A soak: one program's main routine run headless for many frames with
+// seeded random input, watched for what a long game must not do. Linked
+// with any program's main module, it is that program's soak.
+//
+//   <program>-soak FRAMES [SEED]
+//
+// Input: every frame, random clicks of the left button and presses and
+// holds of the keys the programs read (Space, the arrows, A, D); a key for
+// a title screen at the start; Escape only after FRAMES frames, held until
+// the program ends. Watched, every frame: every position, end point and
+// drawing-state value drawn is finite (a velocity that is not finite shows
+// in the next frame's position); the live objects stay under a runaway
+// guard, with their count printed every 100,000 frames; and
+// after the warm-up the heap in use stays flat. The headless backend keeps
+// no per-frame history here, so the soak itself does not grow.
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <random>
+#include <string>
+
+#include "headless.h"
+#include "platform.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of bytes in use (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+namespace headless = platform::headless;
+using platform::DrawCall;
+
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+constexpr int kHeldKeys[] = {37, 38, 39, 40, 65, 68};  // arrows, A, D
+// A runaway guard, not a budget: in a long game the waves come faster and
+// more objects live at once (over 2000 after half a million frames).
+constexpr std::size_t kMaxLiveObjects = 100000;
+constexpr int kSampleEvery = 500;       // frames between heap samples
+constexpr int kProgressEvery = 100000;  // frames between progress lines
+// Heap growth from the first half after the warm-up to the second that
+// still counts as flat: the game's objects come and go in varying numbers.
+constexpr double kHeapSlackFraction = 0.10;
+constexpr std::size_t kHeapSlackBytes = std::size_t{2} << 20;
+
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
+
+bool Finite(const DrawCall& c) {
+  const platform::DrawState& s = c.state;
+  for (const float v : {c.x, c.y, c.x2, c.y2, s.alpha, s.rotation, s.scale_x, s.scale_y})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+const char* KindName(DrawCall::Kind kind) {
+  switch (kind) {
+    case DrawCall::Kind::Cls:
+      return "Cls";
+    case DrawCall::Kind::Image:
+      return "DrawImage";
+    case DrawCall::Kind::Line:
+      return "DrawLine";
+    default:
+      return "DrawText";
+  }
+}
+
+class Soak {
+ public:
+  Soak(int frames, unsigned seed) : frames_(frames), random_(seed) {}
+
+  // Called after every present.
+  void Frame(int presented) {
+    CheckDrawCalls(presented);
+    const std::size_t live = platform::LiveObjects();
+    most_live_ = std::max(most_live_, live);
+    if (live > kMaxLiveObjects) Fail(presented, "live objects " + std::to_string(live));
+    if (presented % kSampleEvery == 0) SampleHeap(presented);
+    if (presented % kProgressEvery == 0) {
+      std::printf("frame %d: %zu live objects, %zu bytes of heap in use\n", presented, live, HeapInUse());
+      std::fflush(stdout);
+    }
+    if (presented < frames_) {
+      Input(presented);
+    } else if (presented == frames_) {
+      headless::HoldKey(presented, kEscape);
+    }
+  }
+
+  int Report(double seconds) const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const std::size_t allowed = Allowed(early_peak_);
+    std::printf("frames %d in %.1f s (%.0f frames/s)\n", presented_, seconds, presented_ / seconds);
+    std::printf("live objects at most %zu (bound %zu)\n", most_live_, kMaxLiveObjects);
+    std::printf("heap in use after warm-up: first half at most %zu bytes, second half at most %zu (allowed %zu)\n",
+                early_peak_, late_peak_, allowed);
+    std::printf("peak resident memory %ld KiB\n", usage.ru_maxrss);
+    if (presented_ < frames_) Fail(presented_, "the program ended early");
+    if (late_peak_ > allowed) Fail(presented_, "the heap grew");
+    std::printf("soak passed\n");
+    return 0;
+  }
+
+  void Ended(int presented) { presented_ = presented; }
+
+ private:
+  void CheckDrawCalls(int presented) {
+    for (const DrawCall& c : headless::DrawCalls()) {
+      if (Finite(c)) continue;
+      Fail(presented, std::string(KindName(c.kind)) + " \"" + c.what + "\" at (" + std::to_string(c.x) + ", " +
+                          std::to_string(c.y) + ") with a value that is not finite");
+    }
+    headless::ClearDrawCalls();
+  }
+
+  void Input(int presented) {
+    auto chance = [this](int one_in) { return std::uniform_int_distribution<int>(1, one_in)(random_) == 1; };
+    if (chance(30)) headless::ClickMouse(presented, 1);
+    if (chance(900)) headless::PressKey(presented, kSpace);
+    for (const int key : kHeldKeys) {
+      if (!chance(20)) continue;
+      held_[key] = !held_[key];
+      headless::At(presented, {held_[key] ? headless::EventType::KeyDown : headless::EventType::KeyUp, key});
+    }
+  }
+
+  // The heap is watched from a quarter of the run on; the peak of the next
+  // quarter is the measure for the second half.
+  void SampleHeap(int presented) {
+    if (presented < frames_ / 4) return;
+    const std::size_t heap = HeapInUse();
+    std::size_t& peak = presented < frames_ / 2 ? early_peak_ : late_peak_;
+    peak = std::max(peak, heap);
+  }
+
+  static std::size_t Allowed(std::size_t early) {
+    return early + std::max(kHeapSlackBytes, static_cast<std::size_t>(static_cast<double>(early) * kHeapSlackFraction));
+  }
+
+  [[noreturn]] static void Fail(int presented, const std::string& what) {
+    std::fprintf(stderr, "soak failed at frame %d: %s\n", presented, what.c_str());
+    std::exit(1);
+  }
+
+  int frames_;
+  std::mt19937 random_;
+  bool held_[256] = {};
+  std::size_t most_live_ = 0;
+  std::size_t early_peak_ = 0;
+  std::size_t late_peak_ = 0;
+  int presented_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 0;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1;
+  if (frames < 8) {
+    std::fprintf(stderr, "usage: %s FRAMES [SEED]   (FRAMES at least 8)\n", argv[0]);
+    return 2;
+  }
+
+  // Programs read their picture files relative to their own folder.
+  if (chdir(KELVARION_BIN_DIR) != 0) {
+    std::perror(KELVARION_BIN_DIR);
+    return 1;
+  }
+  headless::Install();
+  headless::KeepPresents(false);
+  headless::RecordDrawCalls(true);
+  headless::PressKey(1, 65, headless::kDuringWaitKey);  // leaves a title screen, if there is one
+  Soak soak(frames, seed);
+  headless::OnPresent([&soak](int presented) { soak.Frame(presented); });
+
+  const auto start = std::chrono::steady_clock::now();
+  int status = -1;
+  try {
+    platform::ProgramMain();
+    platform::End();
+  } catch (const headless::ProgramEnded& end) {
+    status = end.status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "soak failed: %s\n", e.what());
+    return 1;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  soak.Ended(headless::Presented());
+  if (status != 0) {
+    std::fprintf(stderr, "soak failed: the program ended with status %d\n", status);
+    return 1;
+  }
+  return soak.Report(seconds);
+}
