@@ -1,0 +1,16 @@
+// The start-up and the list walks that the magnet duo and the magnet solo share.
+#pragma once
+
+#include "spieler.h"
+
+namespace variants {
+
+// Makes list, gegnerlist and extralist, opens the 1024 by 768 window at
+// 60 Hz, centres the handles of every picture, blends by alpha for the whole
+// run, and makes the player in list, which it returns.
+platform::Ref<tspieler> StartUp();
+
+// The frame's walks: the player, the enemies, the balls.
+void UpdateLists();
+
+}  // namespace variants
