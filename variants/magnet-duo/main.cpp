@@ -6,7 +6,6 @@
 #include "platform.h"
 #include "program_main.h"
 #include "spawn.h"
-#include "state.h"
 
 namespace variants {
 
@@ -23,11 +22,7 @@ void main() {
 
   for (;;) {
     Cls();
-    SetAlpha(1);
-    SetRotation(0);
-    SetColor(255, 255, 255);
-    DrawText("SCORE: " + ToText(bomb), 300, 700);
-    DrawText("LEVEL: " + ToText(wave), 300, 720);
+    DrawCounters(ToText(wave));
     // The background lies over the texts, faint.
     SetAlpha(0.2f);
     DrawImage(bg, 512, 384, 0);

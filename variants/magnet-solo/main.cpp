@@ -26,12 +26,8 @@ void main() {
     // Set after the clearing: the first frame is cleared black, every later one in this colour.
     SetClsColor(50, 100, 100);
     UpdateLists();
-    // The texts over everything.
-    SetAlpha(1);
-    SetRotation(0);
-    SetColor(255, 255, 255);
-    DrawText("SCORE: " + ToText(bomb), 300, 700);
-    DrawText("LEVEL: " + ToText(hard), 300, 720);
+    // The counters over everything.
+    DrawCounters(ToText(hard));
     Flip(-1);
     GCCollect();
     if (KeyDown(27)) break;

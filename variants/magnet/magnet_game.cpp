@@ -1,6 +1,7 @@
 #include "magnet_game.h"
 
 #include "lists.h"
+#include "state.h"
 #include "update_all.h"
 
 namespace variants {
@@ -23,6 +24,14 @@ void UpdateLists() {
   common::UpdateAll(list);
   common::UpdateAll(gegnerlist);
   common::UpdateAll(extralist);
+}
+
+void DrawCounters(const std::string& level) {
+  SetAlpha(1);
+  SetRotation(0);
+  SetColor(255, 255, 255);
+  DrawText("SCORE: " + ToText(bomb), 300, 700);
+  DrawText("LEVEL: " + level, 300, 720);
 }
 
 }  // namespace variants

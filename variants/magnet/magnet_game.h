@@ -1,6 +1,8 @@
 // The start-up and the list walks that the magnet duo and the magnet solo share.
 #pragma once
 
+#include <string>
+
 #include "spieler.h"
 
 namespace variants {
@@ -12,5 +14,9 @@ platform::Ref<tspieler> StartUp();
 
 // The frame's walks: the player, the enemies, the balls.
 void UpdateLists();
+
+// The two counters, white and opaque at rotation 0: "SCORE: " and bomb at
+// (300, 700), "LEVEL: " and `level` at (300, 720).
+void DrawCounters(const std::string& level);
 
 }  // namespace variants

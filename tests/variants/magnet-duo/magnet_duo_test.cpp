@@ -44,10 +44,9 @@ TEST(MagnetDuo, DTurnsThePlayerBlackFromTheNextFrameOnce) {
       [&](int present) {
         const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");
         ASSERT_EQ(drawn.size(), 1u);
+        SCOPED_TRACE(present);
         const int grey = present <= 11 ? 255 : 0;
-        EXPECT_EQ(drawn[0].state.red, grey) << present;
-        EXPECT_EQ(drawn[0].state.green, grey) << present;
-        EXPECT_EQ(drawn[0].state.blue, grey) << present;
+        ExpectTint(drawn[0], grey, grey, grey);
         EXPECT_EQ(variants::pol, present < 11 ? 1 : -1) << present;
         headless::ClearDrawCalls();
       }));
@@ -83,12 +82,29 @@ TEST(MagnetDuo, FirstFrameDrawsTheCountersUnderTheBackground) {
           EXPECT_EQ(c.y, want[i].y);
           EXPECT_EQ(c.state.alpha, want[i].alpha);
           EXPECT_EQ(c.state.rotation, want[i].rotation);
-          EXPECT_EQ(c.state.red, 255);
-          EXPECT_EQ(c.state.green, 255);
-          EXPECT_EQ(c.state.blue, 255);
+          ExpectTint(c, 255, 255, 255);
           EXPECT_EQ(c.state.scale_x, 1.0f);
         }
       }));
+}
+
+// Each enemy draws its line to the player first, then its picture over it,
+// both in its own colour at full opacity.
+TEST(MagnetDuo, EnemyDrawsItsLineThenItsPictureInItsColour) {
+  for (int charge : {0, 1}) {
+    SCOPED_TRACE(charge);
+    ExpectEnemyDrawing(charge, [&](const std::vector<DrawCall>& drawn) {
+      EXPECT_EQ(drawn[0].kind, DrawCall::Kind::Line);
+      EXPECT_EQ(drawn[0].x2, 512.0f);
+      EXPECT_EQ(drawn[0].y2, 384.0f);
+      EXPECT_EQ(drawn[1].kind, DrawCall::Kind::Image);
+      const int grey = charge == 0 ? 255 : 0;
+      for (const DrawCall& c : drawn) {
+        EXPECT_EQ(c.state.alpha, 1.0f);
+        ExpectTint(c, grey, grey, grey);
+      }
+    });
+  }
 }
 
 // The counters are drawn before anything moves: a wave or a ball taken in a

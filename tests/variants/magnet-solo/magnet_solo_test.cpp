@@ -42,9 +42,7 @@ TEST(MagnetSolo, FirstFrameIsBlackThenTheClearColour) {
         EXPECT_EQ(calls[1].what, "bilder/spieler.png");
         EXPECT_EQ(calls[1].x, 512.0f);
         EXPECT_EQ(calls[1].y, 384.0f);
-        EXPECT_EQ(calls[1].state.red, 0);
-        EXPECT_EQ(calls[1].state.green, 255);
-        EXPECT_EQ(calls[1].state.blue, 0);
+        ExpectTint(calls[1], 0, 255, 0);
         EXPECT_EQ(calls[1].state.alpha, 1.0f);
         EXPECT_EQ(calls[1].state.rotation, -90.0f);
         struct Want {
@@ -60,9 +58,7 @@ TEST(MagnetSolo, FirstFrameIsBlackThenTheClearColour) {
           EXPECT_EQ(c.y, want[i].y);
           EXPECT_EQ(c.state.alpha, 1.0f);
           EXPECT_EQ(c.state.rotation, 0.0f);
-          EXPECT_EQ(c.state.red, 255);
-          EXPECT_EQ(c.state.green, 255);
-          EXPECT_EQ(c.state.blue, 255);
+          ExpectTint(c, 255, 255, 255);
         }
         headless::ClearDrawCalls();
       }));
@@ -79,8 +75,9 @@ TEST(MagnetSolo, DTurnsThePlayerBlueFromTheNextFrame) {
       [&](int present) {
         const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");
         ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_EQ(drawn[0].state.green, present <= 11 ? 255 : 0) << present;
-        EXPECT_EQ(drawn[0].state.blue, present <= 11 ? 0 : 255) << present;
+        SCOPED_TRACE(present);
+        if (present <= 11) ExpectTint(drawn[0], 0, 255, 0);
+        if (present > 11) ExpectTint(drawn[0], 0, 0, 255);
         headless::ClearDrawCalls();
       }));
 }
@@ -88,33 +85,15 @@ TEST(MagnetSolo, DTurnsThePlayerBlueFromTheNextFrame) {
 // Each enemy is drawn white at full opacity, then its line to the player over
 // it at 0.7.
 TEST(MagnetSolo, EnemyDrawsItsPictureThenAFainterLine) {
-  ASSERT_TRUE(Play(
-      11, [] { headless::RecordDrawCalls(true); },
-      [&](int present) {
-        if (present == 10) {
-          PlaceEnemy(100, 100, 1, 0, 1);
-          headless::ClearDrawCalls();
-        }
-        if (present != 11) return;
-        std::vector<DrawCall> enemy;
-        for (const DrawCall& c : headless::DrawCalls())
-          if (c.what == "bilder/gegner.png" || c.kind == DrawCall::Kind::Line) enemy.push_back(c);
-        ASSERT_EQ(enemy.size(), 2u);
-        EXPECT_EQ(enemy[0].kind, DrawCall::Kind::Image);
-        EXPECT_EQ(enemy[0].x, 100.0f);
-        EXPECT_EQ(enemy[0].state.alpha, 1.0f);
-        EXPECT_EQ(enemy[1].kind, DrawCall::Kind::Line);
-        EXPECT_EQ(enemy[1].x, 100.0f);
-        EXPECT_EQ(enemy[1].x2, 512.0f);
-        EXPECT_EQ(enemy[1].y2, 384.0f);
-        EXPECT_EQ(enemy[1].state.alpha, 0.7f);
-        for (const DrawCall& c : enemy) {
-          EXPECT_EQ(c.state.red, 255);
-          EXPECT_EQ(c.state.green, 255);
-          EXPECT_EQ(c.state.blue, 255);
-          EXPECT_EQ(c.state.rotation, 0.0f);
-        }
-      }));
+  ExpectEnemyDrawing(0, [](const std::vector<DrawCall>& drawn) {
+    EXPECT_EQ(drawn[0].kind, DrawCall::Kind::Image);
+    EXPECT_EQ(drawn[0].state.alpha, 1.0f);
+    EXPECT_EQ(drawn[1].kind, DrawCall::Kind::Line);
+    EXPECT_EQ(drawn[1].x2, 512.0f);
+    EXPECT_EQ(drawn[1].y2, 384.0f);
+    EXPECT_EQ(drawn[1].state.alpha, 0.7f);
+    for (const DrawCall& c : drawn) ExpectTint(c, 255, 255, 255);
+  });
 }
 
 // The counters are drawn after everything has moved: a wave or a ball shows

@@ -66,6 +66,31 @@ inline void ExpectCounterTexts(int frames, const std::function<std::vector<std::
       }));
 }
 
+// What an enemy with the given charge (where the program's enemies have one),
+// put at (100, 100) with a step of (1, 0), draws in its first update: its
+// picture and its line to the player, in the order drawn.
+inline void ExpectEnemyDrawing(int charge, const std::function<void(const std::vector<DrawCall>&)>& check) {
+  ASSERT_TRUE(Play(
+      11, [] { headless::RecordDrawCalls(true); },
+      [&](int present) {
+        if (present == 10) {
+          PlaceEnemy(100, 100, 1, 0, 1)->charge = charge;
+          headless::ClearDrawCalls();
+        }
+        if (present != 11) return;
+        std::vector<DrawCall> drawn;
+        for (const DrawCall& c : headless::DrawCalls())
+          if (c.what == "bilder/gegner.png" || c.kind == DrawCall::Kind::Line) drawn.push_back(c);
+        ASSERT_EQ(drawn.size(), 2u);
+        for (const DrawCall& c : drawn) {
+          EXPECT_EQ(c.x, 100.0f);  // where it stood before its step
+          EXPECT_EQ(c.y, 100.0f);
+          EXPECT_EQ(c.state.rotation, 0.0f);
+        }
+        check(drawn);
+      }));
+}
+
 // With nothing pulling, a player outside the left edge has its velocity
 // turned in every frame and stays out: from x -10 at -0.5 it keeps between
 // -10.5 and -10 and settles near -10.25. No wave comes before frame 301.

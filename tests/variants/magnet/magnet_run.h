@@ -88,6 +88,13 @@ inline std::vector<platform::DrawCall> Logged(platform::DrawCall::Kind kind, con
   return out;
 }
 
+// The drawing colour of a call.
+inline void ExpectTint(const platform::DrawCall& call, int red, int green, int blue) {
+  EXPECT_EQ(call.state.red, red);
+  EXPECT_EQ(call.state.green, green);
+  EXPECT_EQ(call.state.blue, blue);
+}
+
 // The player's velocity after one enemy at (x, y) acted on it from the
 // player's place, towards the enemy (direction +1) or away from it (-1), as
 // the rule gives it: force / dist along the line between them.
