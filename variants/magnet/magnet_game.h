@@ -1,4 +1,5 @@
-// The start-up and the list walks that the magnet duo and the magnet solo share.
+// The start-up, the list walks and the counters that the magnet duo and the
+// magnet solo share.
 #pragma once
 
 #include <string>
