@@ -1,0 +1,112 @@
+// Whole runs of a magnet program (the duo or the solo, whichever test binary
+// includes this) on the headless backend, and the checks of the rules both
+// programs share. Frame k ends with present k: there is no title screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "extra.h"
+#include "gegner.h"
+#include "headless.h"
+#include "lists.h"
+#include "platform.h"
+#include "program_main.h"
+#include "spieler.h"
+#include "state.h"
+#include "support/program_run.h"
+
+namespace magnet_testing {
+
+inline constexpr int kEscape = 27;
+inline constexpr int kLeft = 37;
+inline constexpr int kRight = 39;
+inline constexpr int kD = 68;
+
+// The program under test: its main routine, run in the folder that holds the
+// picture files.
+inline const testing_support::Program kProgram{.main = variants::main};
+
+// Runs the program with input scripted by `script`, the hook between frames,
+// and Escape held from frame `frames` on, so that frame `frames` is the last;
+// fails unless the hook saw that last frame.
+inline bool Play(int frames, const std::function<void()>& script, const std::function<void(int present)>& each_frame,
+                 const std::function<void()>& after_end = {}) {
+  int last = 0;
+  return testing_support::RunProgram(kProgram, {
+                                                   .script =
+                                                       [&] {
+                                                         if (script) script();
+                                                         platform::headless::HoldKey(frames, kEscape);
+                                                       },
+                                                   .each_frame =
+                                                       [&](int present) {
+                                                         last = present;
+                                                         if (each_frame) each_frame(present);
+                                                       },
+                                                   .after_end =
+                                                       [&] {
+                                                         EXPECT_EQ(last, frames) << "the last frame";
+                                                         if (after_end) after_end();
+                                                       },
+                                                   .frame_limit = frames,
+                                               });
+}
+
+// Events scripted for present n reach the program as frame n presents, so a
+// key that an update reads in frame k is scripted at k - 1; Escape, read at
+// the end of a frame, is seen in frame n itself.
+constexpr int SeenIn(int frame) { return frame - 1; }
+
+inline bool Contains(const platform::Ref<platform::TList>& list, const platform::Object* o) {
+  return list->Contains(o);
+}
+
+// An enemy placed by a test, resting unless given a step.
+inline platform::Ref<variants::tgegner> PlaceEnemy(float x, float y, float spx, float spy, float force) {
+  return variants::tgegner::create(x, y, spx, spy, force);
+}
+
+inline platform::Ref<variants::textra> PlaceBall(int x, int y) {
+  const platform::Ref<variants::textra> ball = variants::textra::create();
+  ball->x = x;
+  ball->y = y;
+  return ball;
+}
+
+// The draw calls of one kind for one source (pictures) or all (empty).
+inline std::vector<platform::DrawCall> Logged(platform::DrawCall::Kind kind, const std::string& what = "") {
+  std::vector<platform::DrawCall> out;
+  for (const auto& c : platform::headless::DrawCalls())
+    if (c.kind == kind && (what.empty() || c.what == what)) out.push_back(c);
+  return out;
+}
+
+// The drawing colour of a call.
+inline void ExpectTint(const platform::DrawCall& call, int red, int green, int blue) {
+  EXPECT_EQ(call.state.red, red);
+  EXPECT_EQ(call.state.green, green);
+  EXPECT_EQ(call.state.blue, blue);
+}
+
+// The player's velocity after one enemy at (x, y) acted on it from the
+// player's place, towards the enemy (direction +1) or away from it (-1), as
+// the rule gives it: force / dist along the line between them.
+struct Velocity {
+  float x, y;
+};
+inline Velocity AfterOnePull(float x, float y, float force, int direction) {
+  const double dx = static_cast<double>(x) - variants::spielerx;
+  const double dy = static_cast<double>(y) - variants::spielery;
+  const double dist = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+  return {static_cast<float>(direction * ((dx / dist) / (dist / force))),
+          static_cast<float>(direction * ((dy / dist) / (dist / force)))};
+}
+
+}  // namespace magnet_testing

@@ -1,0 +1,30 @@
+#include "enemy_steps.h"
+
+#include "lists.h"
+#include "pull.h"
+#include "state.h"
+
+namespace variants {
+
+using namespace platform;
+
+void MeasureDistance(tgegner& enemy) {
+  const double dx = D(enemy.x) - spielerx;
+  const double dy = D(enemy.y) - spielery;
+  enemy.dist = Single(Sqr(dx * dx + dy * dy));
+}
+
+void PullPlayer(const tgegner& enemy, int direction) {
+  const double pullx = common::Pull(D(enemy.x) - spielerx, enemy.dist, enemy.force);
+  spielerspx = Single(D(spielerspx) + direction * pullx);
+  const double pully = common::Pull(D(enemy.y) - spielery, enemy.dist, enemy.force);
+  spielerspy = Single(D(spielerspy) + direction * pully);
+}
+
+void Advance(tgegner& enemy) {
+  enemy.x = Single(D(enemy.x) + enemy.spx);
+  enemy.y = Single(D(enemy.y) + enemy.spy);
+  if (enemy.x < 0 || enemy.x > 1024 || enemy.y < 0 || enemy.y > 768) ListRemove(gegnerlist, &enemy);
+}
+
+}  // namespace variants

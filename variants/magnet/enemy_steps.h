@@ -1,0 +1,20 @@
+// Steps of the enemy's update that the magnet programs share.
+#pragma once
+
+#include "gegner.h"
+
+namespace variants {
+
+// The enemy's distance to the player, stored in its dist.
+void MeasureDistance(tgegner& enemy);
+
+// Changes the player's velocity by force / dist towards the enemy
+// (direction +1, a pull) or away from it (-1, a push). At dist 0 there is no
+// direction, and the velocity stays as it is.
+void PullPlayer(const tgegner& enemy, int direction);
+
+// One step along the enemy's course; once it stands outside the screen it
+// leaves gegnerlist. The tests are strict: an enemy on an edge stays.
+void Advance(tgegner& enemy);
+
+}  // namespace variants

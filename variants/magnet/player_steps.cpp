@@ -1,0 +1,40 @@
+#include "player_steps.h"
+
+#include "extra.h"
+#include "gegner.h"
+#include "lists.h"
+#include "state.h"
+
+namespace variants {
+
+using namespace platform;
+
+void Drift(tspieler& player, float damping) {
+  spielerx = Single(D(spielerx) + spielerspx);
+  spielery = Single(D(spielery) + spielerspy);
+  player.x = spielerx;
+  player.y = spielery;
+  spielerspx = Single(D(spielerspx) * damping);
+  spielerspy = Single(D(spielerspy) * damping);
+  if (spielerx < 0 || spielerx > 1024) spielerspx = Single(D(spielerspx) * -1);
+  if (spielery < 0 || spielery > 768) spielerspy = Single(D(spielerspy) * -1);
+}
+
+void TouchEnemies(const tspieler& player) {
+  for (tgegner* enemy : Each<tgegner>(gegnerlist)) {
+    if (ImagesCollide(player.image, Trunc(player.x), Trunc(player.y), 0, enemy->image, Trunc(enemy->x), Trunc(enemy->y),
+                      0))
+      ListRemove(gegnerlist, enemy);
+  }
+}
+
+void CollectBalls(const tspieler& player) {
+  for (textra* ball : Each<textra>(extralist)) {
+    if (ImagesCollide(player.image, Trunc(player.x), Trunc(player.y), 0, ball->image, ball->x, ball->y, 0)) {
+      ListRemove(extralist, ball);
+      bomb = bomb + 1;
+    }
+  }
+}
+
+}  // namespace variants

@@ -1,0 +1,20 @@
+// Steps of the player's update that the magnet programs share.
+#pragma once
+
+#include "spieler.h"
+
+namespace variants {
+
+// Moves the player by its velocity, copies the position into the player's x
+// and y, damps the velocity by `damping`, and reverses each component whose
+// new position lies outside the screen. The tests are strict and the position
+// is never clamped: outside an edge the velocity turns in every update.
+void Drift(tspieler& player, float damping);
+
+// Contacts under the drawing state in force (rotation, scale 1): every enemy
+// the player touches leaves gegnerlist and nothing else happens; every ball it
+// touches leaves extralist and counts one in bomb.
+void TouchEnemies(const tspieler& player);
+void CollectBalls(const tspieler& player);
+
+}  // namespace variants

@@ -1,0 +1,26 @@
+#include "turning_player.h"
+
+#include "platform.h"
+#include "player_steps.h"
+#include "state.h"
+
+namespace variants {
+
+using namespace platform;
+
+void UpdateTurningPlayer(tspieler& player, Tint positive, Tint negative) {
+  if (pol < 0) SetColor(negative.red, negative.green, negative.blue);
+  if (pol > 0) SetColor(positive.red, positive.green, positive.blue);
+  SetAlpha(1);
+  SetRotation(player.rot);
+  Drift(player, 0.993f);
+  if (KeyDown(37)) player.rot = Single(D(player.rot) - 10);
+  if (KeyDown(39)) player.rot = Single(D(player.rot) + 10);
+  if (KeyHit(68)) pol = pol * -1;
+  DrawImage(player.image, spielerx, spielery, 0);
+  TouchEnemies(player);
+  CollectBalls(player);
+  SetRotation(0);
+}
+
+}  // namespace variants
