@@ -48,8 +48,7 @@ TEST_P(ShipStops, OneStepBeyondTheBand) {
       RunProgram(kShooter, {
                                .script =
                                    [&] {
-                                     StopAfter(c.frames + 5);
-                                     headless::RecordDrawCalls(true);
+                                     PlayFor(c.frames + 5);
                                      headless::HoldKey(0, c.key);
                                    },
                                .each_frame =
@@ -81,8 +80,7 @@ TEST(Ship, MovesDiagonallyAndFiresFromWhereItStoodBefore) {
   ASSERT_TRUE(RunProgram(kShooter, {
                                        .script =
                                            [] {
-                                             StopAfter(4);
-                                             headless::RecordDrawCalls(true);
+                                             PlayFor(4);
                                              headless::HoldKey(0, kUp);
                                              headless::HoldKey(0, kRight);
                                            },
@@ -121,8 +119,7 @@ TEST(Ship, TakesABallWhereItMovedTo) {
   ASSERT_TRUE(RunProgram(kShooter, {
                                        .script =
                                            [] {
-                                             StopAfter(7);
-                                             headless::RecordDrawCalls(true);
+                                             PlayFor(7);
                                              headless::HoldKey(4, kLeft);
                                              headless::At(5, {headless::EventType::KeyUp, kLeft});
                                            },
@@ -160,11 +157,7 @@ TEST(Enemy, CrossesWithoutTouchingTheShipAndLeavesTheBand) {
   std::vector<int> left_in(4, 0);
   std::vector<DrawCall> first_drawn;
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(775);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(775); },
                                        .each_frame =
                                            [&](int frame) {
                                              HoldFire();
@@ -204,7 +197,7 @@ TEST(Ship, FirstVolleyWithoutTheBulletPictureStopsTheProgram) {
   program.folder = root;
   std::string errors;
   EXPECT_TRUE(RunProgram(program, {
-                                      .script = [] { StopAfter(10); },
+                                      .script = [] { PlayFor(10); },
                                       .each_frame =
                                           [&](int frame) {
                                             if (frame > 3) std::_Exit(2);  // past the frame that should have stopped it

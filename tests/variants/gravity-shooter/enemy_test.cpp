@@ -48,11 +48,7 @@ TEST_P(WaveCrossesTheBand, DrawnFromItsEntryPointAndRemovedOnLeaving) {
   std::vector<std::vector<DrawCall>> drawn;  // per enemy, every drawing
   std::vector<int> left_in;                  // per enemy, the update in which it left the list
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [&] {
-                                             StopAfter(kWave + c.updates);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [&] { PlayFor(kWave + c.updates); },
                                        .each_frame =
                                            [&](int frame) {
                                              HoldFire();
@@ -125,11 +121,7 @@ TEST_P(BulletsMeetEnemies, InTheNextFrame) {
   std::vector<Ref<tbullet>> bullets;
   ASSERT_TRUE(
       RunProgram(kShooter, {
-                               .script =
-                                   [] {
-                                     StopAfter(3);
-                                     headless::RecordDrawCalls(true);
-                                   },
+                               .script = [] { PlayFor(3); },
                                .each_frame =
                                    [&](int frame) {
                                      HoldFire();
@@ -178,11 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the volley, and the bullet is never drawn.
 TEST(Enemy, DiesInTheFrameOfAVolleyFiredOnIt) {
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(4);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(4); },
                                        .each_frame =
                                            [&](int frame) {
                                              // On the gun: distance 0, no drag.

@@ -41,11 +41,7 @@ TEST(FrameLoop, SpawnIntervalShrinksTo58AndWavesOfThreeFollowIt) {
   std::vector<int> wave_sizes;
   Arrivals<tgegner> enemies(variants::gegnerlist);
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(kFrames);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(kFrames); },
                                        .each_frame =
                                            [&](int frame) {
                                              // No bullets: every enemy lives to be counted.
@@ -106,11 +102,7 @@ void ExpectFirstFrame(const std::vector<DrawCall>& first) {
 TEST(FrameLoop, FirstFrameShowsBackgroundGunAngleAndInterval) {
   std::vector<DrawCall> first;
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(1);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(1); },
                                        .each_frame = [&](int) { first = headless::DrawCalls(); },
                                        .after_end = [&] { ExpectFirstFrame(first); },
                                    }));
@@ -137,7 +129,7 @@ TEST_P(RandomDrawOrder, SideThreePlacesBallChanceBallThenBullet) {
   Arrivals<tbullet> bullets(variants::bulletlist);
   ASSERT_TRUE(
       RunProgram(kShooter, {
-                               .script = [] { StopAfter(301); },
+                               .script = [] { PlayFor(301); },
                                .each_frame =
                                    [&](int frame) {
                                      if (frame == 300) {
@@ -223,8 +215,7 @@ std::string PlayTheSameGame() {
   const bool ended = RunProgram(kShooter, {
                                               .script =
                                                   [] {
-                                                    StopAfter(1200);
-                                                    headless::RecordDrawCalls(true);
+                                                    PlayFor(1200);
                                                     for (int f = 100; f < 1200; f += 170) {
                                                       headless::HoldKey(f, kLeft);
                                                       headless::At(f + 9, {headless::EventType::KeyUp, kLeft});
@@ -296,7 +287,7 @@ TEST_P(UnreadablePictures, StopTheProgramAtTheLoadThatFails) {
   const std::string reached = folder.path() + "/reached";
   std::string errors;
   ASSERT_TRUE(RunProgram(program, {
-                                      .script = [] { StopAfter(400); },
+                                      .script = [] { PlayFor(400); },
                                       .each_frame =
                                           [&](int frame) {
                                             // Going past that frame ends the child with a status the test rejects.

@@ -43,11 +43,7 @@ TEST_P(GunDraggedByEnemies, OneFrameLater) {
   const Drag& c = GetParam();
   Point drawn{};
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(3);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(3); },
                                        .each_frame =
                                            [&](int frame) {
                                              HoldFire();
@@ -97,11 +93,7 @@ TEST_P(GunFarAway, FiresFromTheSaturatedPosition) {
   const Point far = GetParam();
   const auto Saturated = [](float v) { return static_cast<float>(Trunc(v)); };
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(8);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(8); },
                                        .each_frame =
                                            [&](int frame) {
                                              if (frame == 2) {

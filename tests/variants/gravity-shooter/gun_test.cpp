@@ -31,11 +31,7 @@ TEST(Gun, FiresOneBulletEveryFourthUpdateFromItsPositionUpwards) {
   std::vector<DrawCall> first_bullet_drawn;
   Arrivals<tbullet> bullets(variants::bulletlist);
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(16);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(16); },
                                        .each_frame =
                                            [&](int frame) {
                                              const auto fresh = bullets.Take();
@@ -78,8 +74,7 @@ TEST(Gun, LeftAndRightTurnItAfterTheVolley) {
       RunProgram(kShooter, {
                                .script =
                                    [] {
-                                     StopAfter(12);
-                                     headless::RecordDrawCalls(true);
+                                     PlayFor(12);
                                      headless::HoldKey(3, kLeft);  // frames 4 to 8
                                      headless::At(8, {headless::EventType::KeyUp, kLeft});
                                      headless::HoldKey(9, kRight);  // frames 10 and 11
@@ -130,11 +125,7 @@ TEST(Gun, ABallTakenSetsTheSpin) {
   std::vector<float> spin(260, 0);
   Arrivals<tbullet> bullets(variants::bulletlist);
   ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             StopAfter(250);
-                                             headless::RecordDrawCalls(true);
-                                           },
+                                       .script = [] { PlayFor(250); },
                                        .each_frame =
                                            [&](int frame) {
                                              if (frame == 10) {

@@ -32,8 +32,12 @@ inline constexpr int kDown = 40;
 
 inline const testing_support::Program kShooter{.main = &variants::main};
 
-// Escape held from the end of frame `frames`: the run presents that many frames.
-inline void StopAfter(int frames) { platform::headless::HoldKey(frames, kEscape); }
+// A run of `frames` frames (Escape held from the end of the last one) that
+// logs its draw calls.
+inline void PlayFor(int frames) {
+  platform::headless::HoldKey(frames, kEscape);
+  platform::headless::RecordDrawCalls(true);
+}
 
 // The one player, the first element of `list`.
 inline variants::tspieler& Player() { return **platform::Each<variants::tspieler>(variants::list).begin(); }
