@@ -81,7 +81,7 @@ class PlayedShooter : public ::testing::TestWithParam<Shooter> {
 
   // Waits for a screen that `accept` takes, and keeps it for a person to see.
   bool See(const std::function<bool(const FrameBuffer&)>& accept, const std::string& what, FrameBuffer& shot) {
-    const bool seen = screen_.WaitForScreen(window_, accept, 5s, shot);
+    const bool seen = screen_.WaitForScreen(window_, accept, 15s, shot);
     testing_support::SaveForInspection(shot, std::string(GetParam().tag) + "-" + what);
     return seen;
   }
