@@ -1,0 +1,38 @@
+#include "gun.h"
+
+#include "bullet.h"
+#include "extra.h"
+#include "lists.h"
+
+namespace variants {
+
+using namespace platform;
+
+void SpinAndFire(tspieler& gun) {
+  gun.rot = Single(D(gun.rot) + gun.spin);
+  gun.spin = Single(D(gun.spin) / 1.01f);
+  gun.firecount = gun.firecount + 1;
+  if (gun.firecount > 3) {
+    const int n = Trunc(gun.spin);
+    for (int i = 0; i <= n; ++i) {
+      const int clockwise = Rand(0, 10);
+      const int anticlockwise = Rand(1, 10);
+      tbullet::create(Trunc(gun.x), Trunc(gun.y), Trunc(D(gun.rot) + clockwise - anticlockwise));
+    }
+    gun.firecount = 0;
+  }
+}
+
+void ShowAndTakeBalls(tspieler& gun) {
+  DrawImage(gun.image, gun.x, gun.y, 0);
+  for (textra* ball : Each<textra>(extralist)) {
+    if (ImagesCollide(gun.image, Trunc(gun.x), Trunc(gun.y), 0, ball->image, ball->x, ball->y, 0)) {
+      ListRemove(extralist, ball);
+      gun.spin = gun.boost;
+    }
+  }
+  SetRotation(0);
+  DrawText(ToText(gun.rot), 300, 100);
+}
+
+}  // namespace variants

@@ -1,0 +1,24 @@
+// The gravity shooter's gun: it stands where the enemies have dragged the
+// player position, fires by itself, and Left and Right turn it.
+#include "spieler.h"
+
+#include "gun.h"
+#include "state.h"
+
+namespace variants {
+
+using namespace platform;
+
+void tspieler::update() {
+  // The picture and the pick-up test use the angle from before this update.
+  SetRotation(rot);
+  x = spielerx;
+  y = spielery;
+  SpinAndFire(*this);
+  // After the volley: the turn shows in the next one.
+  if (KeyDown(37)) rot = Single(D(rot) - 10);
+  if (KeyDown(39)) rot = Single(D(rot) + 10);
+  ShowAndTakeBalls(*this);
+}
+
+}  // namespace variants
