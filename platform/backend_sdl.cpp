@@ -69,12 +69,15 @@ class SdlBackend final : public Backend {
       SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
       SDL_GetDisplayBounds(0, &display);
       window_ = SDL_CreateWindow("", display.x, display.y, display.w, display.h,
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     } else {
-      window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+      window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
     }
     if (!window_) Fail("cannot open the window");
+    // Shown only once it has its surface: making the surface may replace the
+    // window underneath, and nobody should see the one that goes.
     if (!SDL_GetWindowSurface(window_)) Fail("cannot draw into the window");
+    SDL_ShowWindow(window_);
     // The programs read keys, never text: keep input methods out of the way.
     SDL_StopTextInput();
     if (cursor_hidden_) SDL_ShowCursor(SDL_DISABLE);
