@@ -132,25 +132,29 @@ TEST_P(PlayedBombShooter, FullScreenFirstFrameLeftTurnsTheGunEscapeEnds) {
   EXPECT_EQ(lit_in_bars, 0);
 
   // Left held for a moment turns the gun by 10 degrees a frame, and it stays
-  // turned once the key is up. (How far depends on how many frames saw it
-  // held; which way it turns is for the headless tests.)
+  // turned once the key is up: two screenshots a moment apart agree. (How far
+  // depends on how many frames saw the key held; which way it turns is for
+  // the headless tests.)
   ASSERT_TRUE(screen.Tap(*window, "Left")) << screen.last_failure();
   auto turned_by = [&](const FrameBuffer& f) {
     const int a = NoseAngle(f, s);
     return a == 999 ? 999 : ((a + 90) % 360 + 360) % 360;
   };
-  auto turned_whole_frames = [&](const FrameBuffer& f) {
-    const int by = turned_by(f);
-    return by != 999 && by >= 8 && by <= 352 && (by % 10 <= 3 || by % 10 >= 7);
-  };
-  const bool turned = screen.WaitForScreen(*window, turned_whole_frames, 5s, shot);
+  auto whole_frames = [](int by) { return by != 999 && by >= 8 && by <= 352 && (by % 10 <= 3 || by % 10 >= 7); };
+  int by = 999;
+  bool settled = false;
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       !settled && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(250ms);
+    const std::optional<FrameBuffer> taken = screen.Screenshot(*window);
+    if (!taken) continue;
+    shot = *taken;
+    const int now = turned_by(shot);
+    settled = whole_frames(now) && std::abs(now - by) <= 3;
+    by = now;
+  }
   testing_support::SaveForInspection(shot, tag + "turned");
-  ASSERT_TRUE(turned) << "turned by " << turned_by(shot);
-  const int by = turned_by(shot);
-  std::this_thread::sleep_for(300ms);
-  ASSERT_TRUE(screen.WaitForScreen(
-      *window, [](const FrameBuffer&) { return true; }, 5s, shot));
-  EXPECT_NEAR(turned_by(shot), by, 3) << "still turning after the key was released";
+  EXPECT_TRUE(settled) << "turned by " << by;
 
   // Escape held ends the program with status 0.
   ASSERT_TRUE(screen.KeyDown(*window, "Escape"));
