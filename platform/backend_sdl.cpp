@@ -111,12 +111,16 @@ class SdlBackend final : public Backend {
       SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
       SDL_GetDisplayBounds(0, &display);
       window_ = SDL_CreateWindow(ProgramName().c_str(), display.x, display.y, display.w, display.h,
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     } else {
-      window_ =
-          SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+      window_ = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_HIDDEN);
     }
     if (!window_) Fail("cannot open the window");
+    // Shown only once it has had a surface: making the first surface may
+    // replace the window underneath, and nobody should see the one that goes.
+    if (!SDL_GetWindowSurface(window_)) Fail("cannot draw into the window");
+    SDL_ShowWindow(window_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) Fail("cannot draw into the window");
     if (screen->w == width && screen->h == height && LikeTheFrame(*screen)) {

@@ -67,8 +67,8 @@ std::string WithoutLeakCheck() {
   return std::string("LSAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") + "detect_leaks=0";
 }
 
-Xvfb::Xvfb() {
-  const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+Xvfb::Xvfb(int width, int height) {
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   for (int n = kFirstDisplay; n < kFirstDisplay + kDisplaysToTry; ++n) {
     if (DisplayInUse(n)) continue;
     int ready[2];

@@ -40,9 +40,9 @@ class Xvfb {
   static constexpr int kScreenWidth = 1280;
   static constexpr int kScreenHeight = 1024;
 
-  // Starts the server and waits until it accepts connections; ok() tells
-  // whether that worked and error() why not.
-  Xvfb();
+  // Starts the server with a screen of that size and waits until it accepts
+  // connections; ok() tells whether that worked and error() why not.
+  explicit Xvfb(int width = kScreenWidth, int height = kScreenHeight);
   ~Xvfb();  // stops the server
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;

@@ -1,0 +1,216 @@
+// The gun under the player's keys: volleys with A, bombs with Space and the
+// bursts they make, polarity with D, turning with Left and Right. Each test
+// runs the whole program headless.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bullet.h"
+#include "extra.h"
+#include "headless.h"
+#include "lists.h"
+#include "spieler.h"
+#include "state.h"
+#include "support/bomb_run.h"
+
+namespace {
+
+using namespace bomb_testing;
+using testing_support::RunProgram;
+namespace headless = platform::headless;
+
+constexpr float kBoost = 9.802403f;
+
+variants::tspieler& Player() { return **platform::Each<variants::tspieler>(variants::list).begin(); }
+
+struct VolleyCase {
+  int k;        // frames after the frame of the bomb
+  int bullets;  // in a volley fired then
+};
+
+class VolleyAfterBomb : public ::testing::TestWithParam<VolleyCase> {};
+
+TEST_P(VolleyAfterBomb, HoldsSpinPlusOneBullets) {
+  const VolleyCase c = GetParam();
+  constexpr int kBombFrame = 5;
+  const int fire_frame = kBombFrame + c.k;
+  int fired = -1, spent = -1;
+  ASSERT_TRUE(RunProgram(BombShooter(), {
+                                            .script =
+                                                [&] {
+                                                  variants::bomb = 1;
+                                                  headless::PressKey(kBombFrame - 1, kSpace);
+                                                  HoldDuring(kA, fire_frame, fire_frame);
+                                                  StopAfter(fire_frame);
+                                                },
+                                            .each_frame =
+                                                [&](int present) {
+                                                  if (present == kBombFrame) spent = variants::bomb;
+                                                  if (present == fire_frame) fired = FreshBullets();
+                                                },
+                                            .after_end =
+                                                [&] {
+                                                  EXPECT_EQ(spent, 0);
+                                                  EXPECT_EQ(fired, c.bullets);
+                                                },
+                                        }));
+}
+
+// Both ends of every row of the table of volley sizes.
+INSTANTIATE_TEST_SUITE_P(BombSpin, VolleyAfterBomb,
+                         ::testing::Values(VolleyCase{1, 10}, VolleyCase{8, 10}, VolleyCase{9, 9}, VolleyCase{20, 9},
+                                           VolleyCase{21, 8}, VolleyCase{33, 8}, VolleyCase{34, 7}, VolleyCase{49, 7},
+                                           VolleyCase{50, 6}, VolleyCase{67, 6}, VolleyCase{68, 5}, VolleyCase{90, 5},
+                                           VolleyCase{91, 4}, VolleyCase{118, 4}, VolleyCase{119, 3},
+                                           VolleyCase{159, 3}, VolleyCase{160, 2}, VolleyCase{229, 2},
+                                           VolleyCase{230, 1}, VolleyCase{300, 1}),
+                         [](const auto& info) { return "k" + std::to_string(info.param.k); });
+
+TEST(Gun, HeldAFiresOneBulletEveryFourthFrameAroundStraightUp) {
+  std::vector<int> fired(18, 0);
+  std::vector<float> angles;
+  ASSERT_TRUE(
+      RunProgram(BombShooter(),
+                 {
+                     .script =
+                         [] {
+                           headless::HoldKey(1, kA);
+                           StopAfter(17);
+                         },
+                     .each_frame =
+                         [&](int present) {
+                           fired[present] = FreshBullets();
+                           for (const auto* b : platform::Each<variants::tbullet>(variants::bulletlist))
+                             if (b->dist == 40) angles.push_back(b->angle);
+                         },
+                     .after_end =
+                         [&] {
+                           EXPECT_EQ(fired, (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0}));
+                           for (const float a : angles) {
+                             EXPECT_GE(a, -100);
+                             EXPECT_LE(a, -81);
+                           }
+                         },
+                 }));
+}
+
+TEST(Gun, SpaceWithNoBallDoesNothingAndIsNotRemembered) {
+  struct Seen {
+    int bomb;
+    float spin;
+  };
+  std::vector<Seen> seen(10, {-1, -1});
+  ASSERT_TRUE(RunProgram(BombShooter(), {
+                                            .script =
+                                                [] {
+                                                  headless::PressKey(3, kSpace);  // no ball: nothing
+                                                  headless::PressKey(8, kSpace);  // after a ball: a bomb
+                                                  StopAfter(9);
+                                                },
+                                            .each_frame =
+                                                [&](int present) {
+                                                  seen[present] = {variants::bomb, Player().spin};
+                                                  if (present == 5) {  // a ball on the player, taken in frame 6
+                                                    auto ball = variants::textra::create();
+                                                    ball->x = 512;
+                                                    ball->y = 384;
+                                                  }
+                                                },
+                                            .after_end =
+                                                [&] {
+                                                  EXPECT_EQ(seen[4].bomb, 0);
+                                                  EXPECT_EQ(seen[4].spin, 0);
+                                                  EXPECT_EQ(seen[6].bomb, 1) << "the ball is counted";
+                                                  EXPECT_EQ(seen[7].spin, 0) << "the earlier Space was not kept";
+                                                  EXPECT_EQ(seen[7].bomb, 1);
+                                                  EXPECT_EQ(seen[9].bomb, 0);
+                                                  EXPECT_EQ(seen[9].spin, kBoost);
+                                                },
+                                        }));
+}
+
+TEST(Gun, ABombWhileASpinLastsResetsItAndTheNextVolleyHoldsTen) {
+  float spin_before = 0, spin_after = 0;
+  int fired = -1;
+  ASSERT_TRUE(RunProgram(BombShooter(), {
+                                            .script =
+                                                [] {
+                                                  variants::bomb = 2;
+                                                  headless::PressKey(4, kSpace);
+                                                  headless::PressKey(30, kSpace);
+                                                  HoldDuring(kA, 32, 32);
+                                                  StopAfter(32);
+                                                },
+                                            .each_frame =
+                                                [&](int present) {
+                                                  if (present == 30) spin_before = Player().spin;
+                                                  if (present == 31) spin_after = Player().spin;
+                                                  if (present == 32) fired = FreshBullets();
+                                                },
+                                            .after_end =
+                                                [&] {
+                                                  EXPECT_GT(spin_before, 7);
+                                                  EXPECT_EQ(spin_after, kBoost);
+                                                  EXPECT_EQ(fired, 10);
+                                                },
+                                        }));
+}
+
+TEST(Gun, SeveralPressesOfDInOneFrameFlipThePolarityOnce) {
+  std::vector<int> pol(9, 0);
+  ASSERT_TRUE(RunProgram(BombShooter(), {
+                                            .script =
+                                                [] {
+                                                  for (int i = 0; i < 2; ++i) headless::PressKey(2, kD);
+                                                  for (int i = 0; i < 3; ++i) headless::PressKey(5, kD);
+                                                  headless::PressKey(6, kD);
+                                                  StopAfter(8);
+                                                },
+                                            .each_frame = [&](int present) { pol[present] = variants::pol; },
+                                            .after_end =
+                                                [&] {
+                                                  EXPECT_EQ(pol, (std::vector<int>{0, 1, 1, -1, -1, -1, 1, -1, -1}));
+                                                },
+                                        }));
+}
+
+struct TurnCase {
+  const char* name;
+  std::vector<int> keys;
+  float rot;  // after three frames held
+};
+
+class Turning : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(Turning, TurnsTenDegreesPerFrameHeld) {
+  const TurnCase c = GetParam();
+  float rot = 0, drawn = 0;
+  ASSERT_TRUE(RunProgram(BombShooter(), {
+                                            .script =
+                                                [&] {
+                                                  headless::RecordDrawCalls(true);
+                                                  for (const int key : c.keys) HoldDuring(key, 3, 5);
+                                                  StopAfter(6);
+                                                },
+                                            .each_frame =
+                                                [&](int present) {
+                                                  if (present == 5) rot = Player().rot;
+                                                  if (present == 6)
+                                                    drawn = Pictures("bilder/spieler.png").at(0).state.rotation;
+                                                  headless::ClearDrawCalls();
+                                                },
+                                            .after_end =
+                                                [&] {
+                                                  EXPECT_EQ(rot, c.rot);
+                                                  EXPECT_EQ(drawn, c.rot)
+                                                      << "the picture turns as the gun stood when the update began";
+                                                },
+                                        }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Turning,
+                         ::testing::Values(TurnCase{"Left", {kLeft}, -120}, TurnCase{"Right", {kRight}, -60},
+                                           TurnCase{"Both", {kLeft, kRight}, -90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
