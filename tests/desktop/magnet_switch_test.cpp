@@ -15,18 +15,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::FrameBuffer;
+using testing_support::CountNear;
 using testing_support::Rgb;
 using testing_support::RgbOf;
 using testing_support::Xvfb;
 
 constexpr Rgb kTeal{0, 120, 120};
-
-int CountNear(const FrameBuffer& shot, int x0, int y0, int x1, int y1, Rgb colour, int tolerance) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += testing_support::Near(RgbOf(shot.At(x, y)), colour, tolerance);
-  return n;
-}
 
 // How many of four points on the player's ring, 20 pixels out from the
 // middle where it stands still until the first enemy comes, show `colour`.
@@ -67,27 +61,22 @@ TEST(PlayedMagnetSwitch, FromAFolderOfItsOwnFirstScreenKeysAndEscape) {
   EXPECT_GT(CountNear(shot, 10, 685, 10 + 9 * 24, 733, {0, 0, 0}, 0), 1000) << "KELVARION";
   EXPECT_GT(CountNear(shot, 10, 745, 10 + 14 * 8, 761, {0, 0, 0}, 0), 100) << "KELVARION-TEAM";
 
-  // Right switches magnetism on: the player becomes opaque.
-  ASSERT_TRUE(screen.Tap(*window, "Right"));
-  const bool opaque = screen.WaitForScreen(
-      *window,
-      [](const FrameBuffer& s) {
-        return RingPointsNear(s, {255, 255, 255}) >= 3;
-      },
-      5s, shot);
-  testing_support::SaveForInspection(shot, "magnet-switch-on");
-  EXPECT_TRUE(opaque) << "ring " << testing_support::ToString(RgbOf(shot.At(532, 384)));
-
-  // Left flips the colour: black.
-  ASSERT_TRUE(screen.Tap(*window, "Left"));
-  const bool black = screen.WaitForScreen(
-      *window,
-      [](const FrameBuffer& s) {
-        return RingPointsNear(s, {0, 0, 0}) >= 3;
-      },
-      5s, shot);
-  testing_support::SaveForInspection(shot, "magnet-switch-black");
-  EXPECT_TRUE(black) << "ring " << testing_support::ToString(RgbOf(shot.At(532, 384)));
+  // Right switches magnetism on: the player becomes opaque. Then Left flips
+  // its colour: black.
+  struct Step {
+    const char* key;
+    Rgb ring;
+    const char* shot;
+  };
+  for (const Step& step :
+       {Step{"Right", {255, 255, 255}, "magnet-switch-on"}, Step{"Left", {0, 0, 0}, "magnet-switch-black"}}) {
+    SCOPED_TRACE(step.key);
+    ASSERT_TRUE(screen.Tap(*window, step.key));
+    const bool shown = screen.WaitForScreen(
+        *window, [&](const FrameBuffer& s) { return RingPointsNear(s, step.ring) >= 3; }, 5s, shot);
+    testing_support::SaveForInspection(shot, step.shot);
+    EXPECT_TRUE(shown) << "ring " << testing_support::ToString(RgbOf(shot.At(532, 384)));
+  }
 
   // Escape held ends it with status 0, leaving the folder as it was.
   ASSERT_TRUE(screen.KeyDown(*window, "Escape"));
