@@ -3,6 +3,9 @@
 // and the stress scene's turned and magnified pictures on their own.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <string>
+
 #include "headless.h"
 #include "platform.h"
 #include "stress_scene.h"
@@ -16,19 +19,30 @@ void OpenDisplay() {
   platform::SetBlend(3);
 }
 
-platform::Image ScenePicture(const char* name) {
-  return platform::LoadImage(bench::StressSceneFolder() + "/" + name + ".png");
+// A picture of the stress scene; null, with the benchmark skipped for that
+// reason, when the scene is not there (LoadImage would end the program).
+platform::Image ScenePicture(benchmark::State& state, const char* name) {
+  const std::string path = bench::StressSceneFolder() + "/" + name + ".png";
+  if (!std::ifstream(path)) {
+    state.SkipWithError(("cannot read " + path).c_str());
+    return nullptr;
+  }
+  return platform::LoadImage(path);
 }
 
-// The glow as the game draws it: centred, yellow, alpha 0.08.
-void GlowPicture(benchmark::State& state) {
+// The glow as the game draws it: centred, yellow, alpha 0.08; on whole
+// pixels, and at the player's float position as in play, where every pixel
+// is filtered.
+void GlowPicture(benchmark::State& state, float x, float y) {
   OpenDisplay();
-  const platform::Image glow = ScenePicture("glow");
+  const platform::Image glow = ScenePicture(state, "glow");
+  if (!glow) return;
   platform::SetColor(255, 255, 0);
   platform::SetAlpha(0.08f);
-  for (auto _ : state) platform::DrawImage(glow, 512, 384);
+  for (auto _ : state) platform::DrawImage(glow, x, y);
 }
-BENCHMARK(GlowPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GlowPicture, whole, 512.0f, 384.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GlowPicture, fractional, 512.37f, 384.61f)->Unit(benchmark::kMicrosecond);
 
 // One floating text near the end of its zoom: four drawings at scale 88.
 void FloatingText(benchmark::State& state) {
@@ -53,7 +67,8 @@ BENCHMARK(FloatingText)->Unit(benchmark::kMicrosecond);
 // A star's halo from the stress scene: turned, scaled by 1.5, faint.
 void TurnedPicture(benchmark::State& state) {
   OpenDisplay();
-  const platform::Image star = ScenePicture("star");
+  const platform::Image star = ScenePicture(state, "star");
+  if (!star) return;
   platform::SetColor(255, 50, 0);
   platform::SetAlpha(0.302f);
   platform::SetScale(1.5f, 1.5f);
@@ -65,7 +80,8 @@ BENCHMARK(TurnedPicture)->Unit(benchmark::kMicrosecond);
 // The digit strip at x60: magnified over the whole screen, alpha 0.05.
 void MagnifiedPicture(benchmark::State& state) {
   OpenDisplay();
-  const platform::Image digits = ScenePicture("digits");
+  const platform::Image digits = ScenePicture(state, "digits");
+  if (!digits) return;
   platform::SetAlpha(0.05f);
   platform::SetScale(60, 60);
   for (auto _ : state) platform::DrawImage(digits, 512, 384);

@@ -2,10 +2,13 @@
 // drawn into the headless frame buffer, as the reference drawer times it:
 // 30 frames of warm-up, then each timed frame from before its clear to its
 // last draw. Reports the median and the fastest frame in milliseconds.
+// Skipped, with the reason, when the scene cannot be read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <optional>
 #include <vector>
 
 #include "headless.h"
@@ -20,7 +23,15 @@ constexpr int kTimedFrames = 300;
 void StressScene(benchmark::State& state) {
   platform::headless::Install();
   platform::Graphics(1024, 768, 0, 60, 0);
-  const bench::StressScene scene(bench::StressSceneFolder());
+  std::optional<bench::StressScene> loaded;
+  try {
+    loaded.emplace(bench::StressSceneFolder());
+  } catch (const std::exception& e) {
+    // The scene lives outside the checkout; without it the other benchmarks still run.
+    state.SkipWithError(e.what());
+    return;
+  }
+  const bench::StressScene& scene = *loaded;
   for (int i = 0; i < kWarmUpFrames; ++i) scene.DrawFrame();
 
   std::vector<double> millis;

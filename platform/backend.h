@@ -14,12 +14,19 @@ namespace platform {
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual void Open(int width, int height, bool fullscreen) = 0;
+  // Opens the display for frames of width x height and makes `frame` that
+  // size, black: pixels of its own, or memory the backend shows it from
+  // (see FrameBuffer::Borrow).
+  virtual void Open(FrameBuffer& frame, int width, int height, bool fullscreen) = 0;
   virtual void Close() = 0;
-  virtual void Present(const FrameBuffer& frame) = 0;
+  // Shows the frame. A backend may lend the frame the memory it shows, so
+  // that the next frames are drawn in place (see FrameBuffer::Borrow).
+  virtual void Present(FrameBuffer& frame) = 0;
   virtual void PumpEvents(Input& input) = 0;        // deliver pending events
   virtual std::int64_t Millis() = 0;                // milliseconds since the platform started
   virtual void WaitUntil(std::int64_t millis) = 0;  // return once Millis() >= millis
+  // Return once an event is pending or Millis() >= millis, whichever is first.
+  virtual void WaitForEvents(std::int64_t millis) = 0;
   virtual void HideCursor() = 0;
   [[noreturn]] virtual void Exit(int status) = 0;
 };

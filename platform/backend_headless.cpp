@@ -18,10 +18,10 @@ constexpr int kIdlePumpLimit = 100000;
 
 class HeadlessBackend final : public Backend {
  public:
-  void Open(int, int, bool) override {}
+  void Open(FrameBuffer& frame, int width, int height, bool) override { frame.Resize(width, height); }
   void Close() override {}
 
-  void Present(const FrameBuffer& frame) override {
+  void Present(FrameBuffer& frame) override {
     spinning = false;
     last_presented = frame;
     present_times.push_back(now);
@@ -77,6 +77,9 @@ class HeadlessBackend final : public Backend {
     spinning = false;
     now = std::max(now, millis);
   }
+  // Scripted events are due by frame and pump, not by time: waiting for
+  // them is waiting out the time.
+  void WaitForEvents(std::int64_t millis) override { WaitUntil(millis); }
   void HideCursor() override {}
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 
@@ -139,7 +142,11 @@ void ClearDrawCalls() { Headless().log.clear(); }
 void OnPresent(std::function<void(int)> hook) { Headless().hook = std::move(hook); }
 
 bool SavePng(const FrameBuffer& frame, const std::string& path) {
+  if (frame.width <= 0 || frame.height <= 0 ||
+      frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
+    return false;
   const std::vector<std::uint8_t> png = EncodePng(frame.pixels.data(), frame.width, frame.height);
+  if (png.empty()) return false;  // nothing to write: leave no empty file behind
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   return static_cast<bool>(out);

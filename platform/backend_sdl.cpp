@@ -4,15 +4,19 @@
 // map, the only code that sees SDL. It does not end the program on a close
 // request: only the program itself does.
 #include <SDL.h>
+#include <time.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "backend.h"
+#include "frame_scaler.h"
 #include "keymap_sdl.h"
+#include "program_name.h"
 
 namespace platform {
 namespace {
@@ -30,20 +34,17 @@ int ButtonOf(Uint8 sdl_button) {
   }
 }
 
-// The largest rectangle of the picture's proportions that fits the screen,
-// centred: the picture itself when the sizes agree, else with black bars.
-SDL_Rect FitCentred(int picture_w, int picture_h, int screen_w, int screen_h) {
-  SDL_Rect r{0, 0, screen_w, screen_h};
-  const std::int64_t across = std::int64_t{screen_w} * picture_h;
-  const std::int64_t down = std::int64_t{screen_h} * picture_w;
-  if (across > down) {
-    r.w = static_cast<int>(down / picture_h);
-  } else {
-    r.h = static_cast<int>(across / picture_w);
-  }
-  r.x = (screen_w - r.w) / 2;
-  r.y = (screen_h - r.h) / 2;
-  return r;
+// Surfaces whose pixels are laid out as the frame's (0x..RRGGBB, four bytes):
+// the frame can be drawn straight into them.
+bool LikeTheFrame(const SDL_Surface& surface) {
+  return (surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888) &&
+         surface.pitch % 4 == 0;
+}
+
+std::int64_t MonotonicNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
 class SdlBackend final : public Backend {
@@ -52,8 +53,12 @@ class SdlBackend final : public Backend {
     // SDL would turn SIGINT and SIGTERM into quit events, which we ignore:
     // let the signals end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_TIMER) != 0) Fail("cannot start SDL");
-    start_ = SDL_GetTicks64();
+    // Without this SDL backs the window surface with an OpenGL texture; with
+    // no GPU that is a software GL driver with threads of its own and an
+    // upload per frame. Plain X shared memory is what a software frame wants.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(0) != 0) Fail("cannot start SDL");
+    start_ = MonotonicNanos();
   }
 
   ~SdlBackend() override {
@@ -61,51 +66,64 @@ class SdlBackend final : public Backend {
     SDL_Quit();
   }
 
-  void Open(int width, int height, bool fullscreen) override {
+  void Open(FrameBuffer& frame, int width, int height, bool fullscreen) override {
+    lent_to_ = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     if (fullscreen) {
       // Placed over the whole display as well: without a window manager to
       // honour the full-screen request, the window still covers the screen.
       SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
       SDL_GetDisplayBounds(0, &display);
-      window_ = SDL_CreateWindow("", display.x, display.y, display.w, display.h,
+      window_ = SDL_CreateWindow(ProgramName().c_str(), display.x, display.y, display.w, display.h,
                                  SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     } else {
-      window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+      window_ =
+          SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     }
     if (!window_) Fail("cannot open the window");
-    if (!SDL_GetWindowSurface(window_)) Fail("cannot draw into the window");
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) Fail("cannot draw into the window");
+    if (screen->w == width && screen->h == height && LikeTheFrame(*screen)) {
+      frame.BorrowBlack(static_cast<std::uint32_t*>(screen->pixels), width, height, screen->pitch / 4);
+      Lent(frame, *screen);
+    } else {
+      frame.Resize(width, height);
+    }
     // The programs read keys, never text: keep input methods out of the way.
     SDL_StopTextInput();
     if (cursor_hidden_) SDL_ShowCursor(SDL_DISABLE);
   }
 
   void Close() override {
+    TakeBackLentMemory();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
 
-  void Present(const FrameBuffer& frame) override {
-    if (!window_ || frame.pixels.empty()) return;
-    // Asked for on every frame: SDL makes a new surface when the window's size changed.
+  // A window the frame's size is drawn in place: the frame borrows the
+  // window surface's memory and presenting copies nothing. Otherwise (the
+  // full screen) the frame is scaled into the surface.
+  void Present(FrameBuffer& frame) override {
+    if (!window_ || frame.width <= 0 || frame.height <= 0) return;
+    // SDL replaces the surface, and frees the old one, when the window's
+    // size has changed: the frame takes its picture back before that.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (lent_to_ && (w != lent_w_ || h != lent_h_)) TakeBackLentMemory();
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32,
-        frame.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
-    if (!picture) return;
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_Rect place = FitCentred(frame.width, frame.height, screen->w, screen->h);
-    if (place.w == frame.width && place.h == frame.height) {
-      SDL_BlitSurface(picture, nullptr, screen, &place);
-    } else {
-      SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-      SDL_BlitScaled(picture, nullptr, screen, &place);
+    if (!frame.Borrowed()) {
+      if (screen->w == frame.width && screen->h == frame.height && LikeTheFrame(*screen)) {
+        frame.Borrow(static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4);
+        Lent(frame, *screen);
+      } else if (LikeTheFrame(*screen)) {
+        scaler_.Scale(frame, static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4);
+      } else {
+        PresentConverted(frame, *screen);
+      }
     }
-    SDL_FreeSurface(picture);
     SDL_UpdateWindowSurface(window_);
   }
-
   void PumpEvents(Input& input) override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -135,17 +153,23 @@ class SdlBackend final : public Backend {
     }
   }
 
-  std::int64_t Millis() override { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
+  std::int64_t Millis() override { return (MonotonicNanos() - start_) / 1000000; }
 
   void WaitUntil(std::int64_t millis) override {
-    // Sleep for all but the last millisecond, which a sleep could overshoot.
-    for (std::int64_t left = millis - Millis(); left > 0; left = millis - Millis()) {
-      if (left > 1) {
-        SDL_Delay(static_cast<Uint32>(left - 1));
-      } else {
-        std::this_thread::yield();
-      }
+    // An absolute deadline on the clock Millis reads: woken well within a
+    // millisecond of it, and a signal cannot stretch the sleep.
+    const std::int64_t at = start_ + millis * 1000000;
+    const timespec deadline{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
+  }
+
+  void WaitForEvents(std::int64_t millis) override {
+    const std::int64_t left = millis - Millis();
+    if (left <= 0) return;
+    // Nothing pending: a timeout, or SDL cannot wait (no display open), in
+    // which case sleeping out the time keeps the caller from spinning.
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(left, 1000000))) == 0) WaitUntil(millis);
   }
 
   void HideCursor() override {
@@ -160,6 +184,36 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  void Lent(FrameBuffer& frame, const SDL_Surface& screen) {
+    lent_to_ = &frame;
+    lent_w_ = screen.w;
+    lent_h_ = screen.h;
+  }
+
+  // The frame gets pixels of its own again before the surface may go.
+  void TakeBackLentMemory() {
+    if (lent_to_) lent_to_->Own();
+    lent_to_ = nullptr;
+  }
+
+  // A surface of another pixel layout: SDL converts (and scales).
+  static void PresentConverted(const FrameBuffer& frame, SDL_Surface& screen) {
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Row(0)), frame.width, frame.height, 32,
+                                           frame.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return;
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    const ScreenRect fit = FitCentred(frame.width, frame.height, screen.w, screen.h);
+    SDL_Rect place{fit.x, fit.y, fit.w, fit.h};
+    if (place.w == frame.width && place.h == frame.height) {
+      SDL_BlitSurface(picture, nullptr, &screen, &place);
+    } else {
+      SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, 0, 0, 0));
+      SDL_BlitScaled(picture, nullptr, &screen, &place);
+    }
+    SDL_FreeSurface(picture);
+  }
+
   [[noreturn]] static void Fail(const char* what) {
     std::fprintf(stderr, "kelvarion: %s: %s\n", what, SDL_GetError());
     SDL_Quit();
@@ -181,7 +235,10 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  Uint64 start_ = 0;
+  std::int64_t start_ = 0;          // MonotonicNanos() when the platform started
+  FrameBuffer* lent_to_ = nullptr;  // the frame drawing in the window surface's memory
+  int lent_w_ = 0, lent_h_ = 0;     // that surface's size
+  FrameScaler scaler_;
   bool cursor_hidden_ = false;
   std::array<int, Input::kKeys> held_{};
 };

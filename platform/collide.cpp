@@ -25,9 +25,10 @@ bool ImagesCollide(const Image& a, int x1, int y1, int /*frame1*/, const Image& 
   if (draw.scale_x == 0 || draw.scale_y == 0) return false;
   if (!std::isfinite(draw.rotation) || !std::isfinite(draw.scale_x) || !std::isfinite(draw.scale_y)) return false;
 
-  const Turn turn = TurnOf(draw.rotation, draw.scale_x, draw.scale_y);
+  const TurnAndScale linear{TurnOf(draw.rotation), draw.scale_x, draw.scale_y};
   const Placed placed_a{*a, x1, y1}, placed_b{*b, x2, y2};
-  return turn.IsIdentity() ? SolidOverlapUnturned(placed_a, placed_b) : SolidOverlapMapped(placed_a, placed_b, turn);
+  return linear.IsIdentity() ? SolidOverlapUnturned(placed_a, placed_b)
+                             : SolidOverlapMapped(placed_a, placed_b, linear);
 }
 
 }  // namespace platform

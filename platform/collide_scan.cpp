@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "collide_mask.h"
+#include "whole_pixels.h"
 
 namespace platform {
 namespace {
@@ -18,8 +18,8 @@ using Pixel = std::int64_t;
 // Screen coordinates far beyond any picture are clamped before they become
 // integers, so absurd scales or handles cannot overflow.
 constexpr double kFarAway = 1e15;
-Pixel Floor(double v) { return static_cast<Pixel>(std::floor(std::clamp(v, -kFarAway, kFarAway))); }
-Pixel Ceil(double v) { return static_cast<Pixel>(std::ceil(std::clamp(v, -kFarAway, kFarAway))); }
+Pixel Floor(double v) { return FloorWithin(v, -kFarAway, kFarAway); }
+Pixel Ceil(double v) { return CeilWithin(v, -kFarAway, kFarAway); }
 
 // Inclusive ranges of pixel columns and rows.
 struct PixelBox {
@@ -33,14 +33,16 @@ struct PixelBox {
 // One picture's placement under a turn, read backwards from screen to texels.
 class Mapping {
  public:
-  Mapping(const Placed& placed, const Turn& turn)
+  Mapping(const Placed& placed, const TurnAndScale& linear)
       : x_(placed.x),
         y_(placed.y),
         handle_x_(placed.image.handle_x),
         handle_y_(placed.image.handle_y),
         width_(placed.image.width),
         height_(placed.image.height),
-        turn_(turn) {}
+        turn_(linear.turn),
+        scale_x_(linear.scale_x),
+        scale_y_(linear.scale_y) {}
 
   // The pixels whose centres may lie on the picture, one pixel to spare on
   // every side against rounding; SolidAt decides exactly.
@@ -48,7 +50,7 @@ class Mapping {
     double min_x = HUGE_VAL, min_y = HUGE_VAL, max_x = -HUGE_VAL, max_y = -HUGE_VAL;
     for (const double u : {0.0, width_}) {
       for (const double v : {0.0, height_}) {
-        const double du = (u - handle_x_) * turn_.scale_x, dv = (v - handle_y_) * turn_.scale_y;
+        const double du = (u - handle_x_) * scale_x_, dv = (v - handle_y_) * scale_y_;
         const double sx = x_ + turn_.cos * du - turn_.sin * dv;
         const double sy = y_ + turn_.sin * du + turn_.cos * dv;
         min_x = std::min(min_x, sx);
@@ -65,14 +67,14 @@ class Mapping {
   void NarrowRow(Pixel py, Pixel& first, Pixel& last) const {
     const double dy = static_cast<double>(py) + 0.5 - y_;
     // Along the row, texel x and y are affine in u = px + 0.5 - x.
-    Narrow(turn_.cos / turn_.scale_x, handle_x_ + turn_.sin * dy / turn_.scale_x, width_, first, last);
-    Narrow(-turn_.sin / turn_.scale_y, handle_y_ + turn_.cos * dy / turn_.scale_y, height_, first, last);
+    Narrow(turn_.cos / scale_x_, handle_x_ + turn_.sin * dy / scale_x_, width_, first, last);
+    Narrow(-turn_.sin / scale_y_, handle_y_ + turn_.cos * dy / scale_y_, height_, first, last);
   }
 
   bool SolidAt(const SolidMask& mask, Pixel px, Pixel py) const {
     const double dx = static_cast<double>(px) + 0.5 - x_, dy = static_cast<double>(py) + 0.5 - y_;
-    const double tx = handle_x_ + (turn_.cos * dx + turn_.sin * dy) / turn_.scale_x;
-    const double ty = handle_y_ + (turn_.cos * dy - turn_.sin * dx) / turn_.scale_y;
+    const double tx = handle_x_ + (turn_.cos * dx + turn_.sin * dy) / scale_x_;
+    const double ty = handle_y_ + (turn_.cos * dy - turn_.sin * dx) / scale_y_;
     if (!(tx >= 0 && tx < width_ && ty >= 0 && ty < height_)) return false;
     return mask.Solid(static_cast<int>(tx), static_cast<int>(ty));  // non-negative: truncation is floor
   }
@@ -92,7 +94,8 @@ class Mapping {
   }
 
   double x_, y_, handle_x_, handle_y_, width_, height_;
-  const Turn& turn_;
+  Turn turn_;
+  double scale_x_, scale_y_;
 };
 
 // The screen pixel that shows texel 0 of an unturned picture: pixel px shows
@@ -101,26 +104,6 @@ class Mapping {
 Pixel UnturnedOrigin(int position, float handle) { return position - Floor(static_cast<double>(handle) + 0.5); }
 
 }  // namespace
-
-Turn TurnOf(double degrees, double scale_x, double scale_y) {
-  double turn = std::fmod(degrees, 360.0);
-  if (turn < 0) turn += 360.0;
-  double cos = 0, sin = 0;
-  if (turn == 0) {
-    cos = 1;
-  } else if (turn == 90) {
-    sin = 1;
-  } else if (turn == 180) {
-    cos = -1;
-  } else if (turn == 270) {
-    sin = -1;
-  } else {
-    const double radians = turn * (std::numbers::pi / 180.0);
-    cos = std::cos(radians);
-    sin = std::sin(radians);
-  }
-  return {cos, sin, scale_x, scale_y};
-}
 
 bool SolidOverlapUnturned(const Placed& a, const Placed& b) {
   const Pixel ax = UnturnedOrigin(a.x, a.image.handle_x), ay = UnturnedOrigin(a.y, a.image.handle_y);
@@ -142,8 +125,8 @@ bool SolidOverlapUnturned(const Placed& a, const Placed& b) {
   return false;
 }
 
-bool SolidOverlapMapped(const Placed& a, const Placed& b, const Turn& turn) {
-  const Mapping map_a(a, turn), map_b(b, turn);
+bool SolidOverlapMapped(const Placed& a, const Placed& b, const TurnAndScale& linear) {
+  const Mapping map_a(a, linear), map_b(b, linear);
   const PixelBox box = map_a.Box().Intersect(map_b.Box());
   if (box.Empty()) return false;
 

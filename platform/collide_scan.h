@@ -10,6 +10,7 @@
 #pragma once
 
 #include "image.h"
+#include "turn.h"
 
 namespace platform {
 
@@ -20,20 +21,14 @@ struct Placed {
   int y;
 };
 
-// The linear part of a placement: a turn followed by a scale.
-struct Turn {
-  double cos = 1;
-  double sin = 0;
+// The linear part of a placement: a scale followed by a turn.
+struct TurnAndScale {
+  Turn turn;
   double scale_x = 1;
   double scale_y = 1;
 
-  bool IsIdentity() const { return cos == 1 && sin == 0 && scale_x == 1 && scale_y == 1; }
+  bool IsIdentity() const { return turn.cos == 1 && turn.sin == 0 && scale_x == 1 && scale_y == 1; }
 };
-
-// Positive degrees turn clockwise on a y-down screen. Multiples of 90 degrees
-// give exact sines and cosines, so a quarter turn keeps pixel centres on the
-// same texel grid as the unturned picture.
-Turn TurnOf(double degrees, double scale_x, double scale_y);
 
 // For the identity turn only: compares the pictures' solid masks 64 texels at
 // a time over the rows the two pictures share.
@@ -41,6 +36,6 @@ bool SolidOverlapUnturned(const Placed& a, const Placed& b);
 
 // For any turn with finite, non-zero scales: maps the centre of every pixel
 // that both pictures may cover back into each picture.
-bool SolidOverlapMapped(const Placed& a, const Placed& b, const Turn& turn);
+bool SolidOverlapMapped(const Placed& a, const Placed& b, const TurnAndScale& linear);
 
 }  // namespace platform

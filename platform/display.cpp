@@ -8,12 +8,11 @@
 namespace platform {
 void Graphics(int width, int height, int depth, int /*hz*/, int /*flags*/) {
   PlatformState& s = State();
-  s.frame.Resize(width, height);
   s.draw = DrawState{};
   s.cls_colour = PackArgb(255, 0, 0, 0);
   s.pace_anchor = -1;
   s.paced_frames = 0;
-  s.backend->Open(width, height, depth != 0);
+  s.backend->Open(s.frame, width, height, depth != 0);
   s.display_open = true;
 }
 

@@ -1,6 +1,11 @@
 // The frame buffer every program draws into: opaque pixels, 0xAARRGGBB.
+// Its pixels are its own, or memory it borrows from whoever shows them (a
+// window surface), so that a frame is drawn where it is shown and presenting
+// copies nothing. A copy of a frame buffer always owns its pixels.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,15 +14,78 @@ namespace platform {
 struct FrameBuffer {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // row by row from the top; alpha byte is always 0xff
+  std::vector<std::uint32_t> pixels;  // own pixels, row by row from the top; alpha byte is always 0xff
 
+  FrameBuffer() = default;
+  FrameBuffer(const FrameBuffer& other) : width(other.width), height(other.height) { other.CopyRowsTo(pixels); }
+  FrameBuffer& operator=(const FrameBuffer& other) {
+    if (this == &other) return *this;
+    std::vector<std::uint32_t> copy;
+    other.CopyRowsTo(copy);
+    width = other.width;
+    height = other.height;
+    pixels = std::move(copy);
+    borrowed_ = nullptr;
+    return *this;
+  }
+  FrameBuffer(FrameBuffer&&) = default;
+  FrameBuffer& operator=(FrameBuffer&&) = default;
+
+  // Own black pixels of the given size.
   void Resize(int w, int h) {
+    borrowed_ = nullptr;
     width = w;
     height = h;
     pixels.assign(static_cast<std::size_t>(w) * h, 0xff000000u);
   }
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+
+  // Draws from now on into `memory` (width x height pixels, `stride` pixels
+  // from one row to the next), which must outlive the borrowing; the picture
+  // drawn so far goes along.
+  void Borrow(std::uint32_t* memory, int stride) {
+    for (int y = 0; y < height; ++y) std::copy_n(Row(y), width, memory + static_cast<std::ptrdiff_t>(y) * stride);
+    borrowed_ = memory;
+    stride_ = stride;
+    pixels.clear();
+    pixels.shrink_to_fit();
+  }
+  // As Resize, in borrowed memory.
+  void BorrowBlack(std::uint32_t* memory, int w, int h, int stride) {
+    width = w;
+    height = h;
+    pixels.clear();
+    pixels.shrink_to_fit();
+    borrowed_ = memory;
+    stride_ = stride;
+    for (int y = 0; y < height; ++y) std::fill_n(Row(y), width, 0xff000000u);
+  }
+  // Back to pixels of its own, keeping the picture; the borrowed memory may then go.
+  void Own() {
+    if (!borrowed_) return;
+    CopyRowsTo(pixels);
+    borrowed_ = nullptr;
+  }
+  bool Borrowed() const { return borrowed_ != nullptr; }
+
+  std::uint32_t At(int x, int y) const { return Row(y)[x]; }
+  std::uint32_t* Row(int y) { return Base() + static_cast<std::ptrdiff_t>(y) * Stride(); }
+  const std::uint32_t* Row(int y) const { return const_cast<FrameBuffer*>(this)->Row(y); }
+  int Stride() const { return borrowed_ ? stride_ : width; }  // pixels from one row to the next
+
+ private:
+  std::uint32_t* Base() { return borrowed_ ? borrowed_ : pixels.data(); }
+  void CopyRowsTo(std::vector<std::uint32_t>& to) const {
+    if (!borrowed_) {
+      if (&to != &pixels) to = pixels;
+      return;
+    }
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) std::copy_n(Row(y), width, rows.data() + static_cast<std::ptrdiff_t>(y) * width);
+    to = std::move(rows);
+  }
+
+  std::uint32_t* borrowed_ = nullptr;
+  int stride_ = 0;
 };
 
 }  // namespace platform

@@ -5,6 +5,12 @@
 #include "platform_state.h"
 
 namespace platform {
+namespace {
+
+// The longest WaitKey sleeps between looks at its input.
+constexpr std::int64_t kWaitKeyPumpMillis = 100;
+
+}  // namespace
 
 void Input::KeyPressed(int key) {
   if (!ValidKey(key)) return;
@@ -68,8 +74,8 @@ int WaitKey() {
   s.backend->PumpEvents(s.input);
   s.input.DropKeyHits();
   for (;;) {
-    // Pumping keeps the window responsive while nothing else happens.
-    s.backend->WaitUntil(s.backend->Millis() + 5);
+    // Sleeps until an event comes, and no longer than a step.
+    s.backend->WaitForEvents(s.backend->Millis() + kWaitKeyPumpMillis);
     s.backend->PumpEvents(s.input);
     if (const int key = s.input.TakeAnyKeyPress()) return key;
   }

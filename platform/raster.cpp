@@ -7,7 +7,7 @@
 namespace platform {
 
 void RasterClear(FrameBuffer& frame, std::uint32_t colour) {
-  std::fill(frame.pixels.begin(), frame.pixels.end(), colour | 0xff000000u);
+  for (int y = 0; y < frame.height; ++y) std::fill_n(frame.Row(y), frame.width, colour | 0xff000000u);
 }
 
 }  // namespace platform

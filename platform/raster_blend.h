@@ -22,6 +22,9 @@ enum class BlendKind { kMask, kAlpha, kAdditive };
 // A sample with alpha a (0..255) covers a pixel with the weight
 // w = a * opacity * 256/255, 0..256 (256 replaces the pixel); its colour is
 // the sample's times tint / 256.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"  // see raster_lanes.h
+
 struct Ink {
   BlendKind kind = BlendKind::kAlpha;
   Lanes tint{};           // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
@@ -74,30 +77,41 @@ struct Ink {
 
   // The sample's colour tinted, lanes 0..255 (the alpha lanes become 0
   // unless the ink is white).
-  Lanes Tinted(Lanes samples) const { return white ? samples : (samples * tint + 128) >> 8; }
+  template <typename V>
+  V Tinted(V samples) const {
+    return white ? samples : (samples * SpreadAs<V>(tint) + 128) >> 8;
+  }
 
   // The weight of each sample, in all four lanes of its pixel.
-  Lanes Weights(Lanes samples) const {
-    const Lanes a = __builtin_shufflevector(samples, samples, 3, 3, 3, 3, 7, 7, 7, 7);
-    return full ? a + (a >> 7) : (a * opacity + 128) >> 8;  // the first is a * 256/255, rounded
+  template <typename V>
+  V Weights(V samples) const {
+    const V a = AlphaOfEach(samples);
+    return full ? a + (a >> 7) : (a * SpreadAs<V>(opacity) + 128) >> 8;  // the first is a * 256/255, rounded
   }
 };
 
 inline const Lanes kAlphaLanes = Lanes{0, 0, 0, 255, 0, 0, 0, 255};
 
-// Two pixels after blending two samples over them; both alpha lanes 255.
-template <BlendKind kKind>
-inline Lanes Blend(Lanes samples, Lanes pixels, const Ink& ink) {
-  const Lanes src = ink.Tinted(samples);
+// Pixels after blending samples over them (two or four, as V holds); every
+// alpha lane 255.
+template <BlendKind kKind, typename V>
+inline V Blend(V samples, V pixels, const Ink& ink) {
+  const V src = ink.Tinted(samples);
+  const V opaque = SpreadAs<V>(kAlphaLanes);
   if constexpr (kKind == BlendKind::kMask) {
-    const Lanes a = __builtin_shufflevector(samples, samples, 3, 3, 3, 3, 7, 7, 7, 7);
-    return (a >= ink.threshold ? src : pixels) | kAlphaLanes;
+    return (AlphaOfEach(samples) >= SpreadAs<V>(ink.threshold) ? src : pixels) | opaque;
   } else if constexpr (kKind == BlendKind::kAlpha) {
-    return Lerp(pixels, src, ink.Weights(samples)) | kAlphaLanes;
+    return Lerp(pixels, src, ink.Weights(samples)) | opaque;
   } else {
-    const Lanes sum = pixels + ((src * ink.Weights(samples) + 128) >> 8);
-    return (sum > 255 ? Splat(255) : sum) | kAlphaLanes;
+    const V sum = pixels + ((src * ink.Weights(samples) + 128) >> 8);
+    return (sum > 255 ? SplatAs<V>(255) : sum) | opaque;
   }
+}
+
+// Blends samples into as many neighbouring pixels as V holds.
+template <BlendKind kKind, typename V>
+inline void BlendInto(std::uint32_t* pixels, V samples, const Ink& ink) {
+  Store(Blend<kKind>(samples, LoadAs<V>(pixels), ink), pixels);
 }
 
 // Blends two samples into two neighbouring pixels.
@@ -112,16 +126,20 @@ inline void BlendOne(std::uint32_t& pixel, Lanes sample, const Ink& ink) {
   pixel = NarrowOne(Blend<kKind>(sample, WidenOne(pixel), ink));
 }
 
-// Blends one sample (the same in lanes 0..3 and 4..7) into a run of pixels:
-// text spans, lines, and runs of a magnified picture that do not change.
-template <BlendKind kKind>
+// Blends one sample (the same in lanes 0..3 and 4..7) into a run of pixels,
+// as many at a time as V holds: text spans, lines, and runs of a magnified
+// picture that do not change.
+template <BlendKind kKind, typename V = Lanes>
 inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& ink) {
+  const V samples = SpreadAs<V>(sample);
   int i = 0;
-  for (; i + 2 <= count; i += 2) BlendTwo<kKind>(pixels + i, sample, ink);
-  if (i < count) BlendOne<kKind>(pixels[i], sample, ink);
+  for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) BlendInto<kKind>(pixels + i, samples, ink);
+  for (; i < count; ++i) BlendOne<kKind>(pixels[i], sample, ink);
 }
 
 // The sample of a fully covering texel of the ink's own colour.
 inline Lanes Solid() { return Splat(255); }
+
+#pragma GCC diagnostic pop
 
 }  // namespace platform::raster

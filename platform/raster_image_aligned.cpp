@@ -4,6 +4,10 @@
 // Three ways, all sampling as raster_sample.h does:
 // - copy: texels meet pixels one to one (every fraction 0), so a pixel takes
 //   its texel as it is; the transparent ends of texel rows are skipped;
+// - shifted: texels meet pixels one to one but off the pixel grid (an
+//   unscaled picture at a fractional position), so every column has the same
+//   fraction: each texel column's two rows are blended once and shared by
+//   the two pixels that use it;
 // - magnified: more pixels than texel columns on a row: the row's two texel
 //   rows are blended once, then each pixel blends two neighbours of that;
 // - direct: each pixel filters its own footprint.
@@ -13,6 +17,10 @@
 
 #include "raster_image_paths.h"
 #include "raster_sample.h"
+
+// The four-pixel ways pass 256-bit vectors only within functions built for
+// AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
 namespace {
@@ -46,6 +54,15 @@ bool OneToOne(const std::vector<Footprint>& footprints) {
   return true;
 }
 
+// Whether footprints step one texel at a time, all with the same fraction.
+bool Shifted(const std::vector<Footprint>& footprints) {
+  for (std::size_t i = 0; i < footprints.size(); ++i) {
+    if (footprints[i].frac != footprints[0].frac || footprints[i].index != footprints[0].index + static_cast<int>(i))
+      return false;
+  }
+  return true;
+}
+
 // `count` texels of a padded row and of the row below, blended by `frac` into `out`.
 void LerpRowsInto(const std::uint32_t* top, int stride, int count, unsigned frac, std::uint32_t* out) {
   int k = 0;
@@ -60,9 +77,10 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
   return run.begin < run.end && run.begin + 1 <= last && run.end + 1 > first;
 }
 
-template <BlendKind kKind>
+template <BlendKind kKind, typename V>
 void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
           const Ink ink) {
+  constexpr int kStep = kPixelsIn<V>;
   const int first = tables.columns[0].index;    // padded texel column under pixel column columns.begin
   const int shift = first - 1 - columns.begin;  // the picture column under pixel column px is px + shift
   for (int r = 0; r < rows.Size(); ++r) {
@@ -81,11 +99,13 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
     }
     const std::uint32_t unseen = ink.unseen_below;
     int i = 0;
-    for (; i + 2 <= n; i += 2) {
-      if (source[i] < unseen && source[i + 1] < unseen) continue;
-      BlendTwo<kKind>(pixels + i, WidenTwo(source + i), ink);
+    for (; i + kStep <= n; i += kStep) {
+      std::uint32_t most = source[i];
+      for (int k = 1; k < kStep; ++k) most = std::max(most, source[i + k]);
+      if (most >= unseen) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
     }
-    if (i < n && source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+    for (; i < n; ++i)
+      if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
   }
 }
 
@@ -104,17 +124,19 @@ void PrepareRuns(Tables& tables) {
   }
 }
 
-// Weights of columns i and i + 1 in one vector.
-Lanes WeightPair(const std::uint16_t* weights, int i) {
-  Lanes pair;
-  std::memcpy(&pair, weights + 4 * static_cast<std::ptrdiff_t>(i), sizeof pair);
-  return pair;
+// Weights of columns i, i + 1, ... in one vector.
+template <typename V>
+V WeightsFrom(const std::uint16_t* weights, int i) {
+  V some;
+  std::memcpy(&some, weights + 4 * static_cast<std::ptrdiff_t>(i), sizeof some);
+  return some;
 }
 
-template <BlendKind kKind>
+// The tables' runs (PrepareRuns) must be ready.
+template <BlendKind kKind, typename V>
 void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
                const Ink ink) {
-  PrepareRuns(tables);
+  constexpr int kStep = kPixelsIn<V>;
   const int first = std::min(tables.runs.front().index, tables.runs.back().index);
   const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
   tables.filtered.resize(static_cast<std::size_t>(last - first + 1));
@@ -131,18 +153,87 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
       if (pair[0] < ink.unseen_below && pair[1] < ink.unseen_below) continue;
       const Lanes both = WidenTwo(pair);
       if (pair[0] == pair[1]) {  // every column of the run samples the same colour
-        FillSpan<kKind>(pixels + run.begin, run.end - run.begin, both, ink);
+        FillSpan<kKind, V>(pixels + run.begin, run.end - run.begin, both, ink);
         continue;
       }
       // Every column of the run blends the same two filtered texels.
-      const Lanes left = __builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3);
-      const Lanes right = __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7);
+      const V left = SpreadAs<V>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3));
+      const V right = SpreadAs<V>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7));
       const int end = run.end;
       int i = run.begin;
-      for (; i + 2 <= end; i += 2) BlendTwo<kKind>(pixels + i, Lerp(left, right, WeightPair(weights, i)), ink);
-      if (i < end) BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+      for (; i + kStep <= end; i += kStep)
+        BlendInto<kKind>(pixels + i, Lerp(left, right, WeightsFrom<V>(weights, i)), ink);
+      for (; i < end; ++i)
+        BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
     }
   }
+}
+
+// Columns (counted from the first covered one) whose footprints, starting
+// at padded texel column `first`, reach a non-transparent texel of picture
+// row y or y + 1, within [0, count).
+PixelSpan VisibleColumns(const RasterTexels& texels, int y, int first, int count) {
+  const auto run = [&](int row) {
+    return texels.rows[static_cast<std::size_t>(std::clamp(row, 0, texels.height - 1))];
+  };
+  const RasterTexels::Run a = run(y), b = run(y + 1);
+  int begin = a.begin < a.end ? a.begin : b.begin;
+  int end = a.begin < a.end ? a.end : b.end;
+  if (b.begin < b.end) begin = std::min(begin, b.begin), end = std::max(end, b.end);
+  if (begin >= end) return {};
+  // Pixel i reads picture columns first - 1 + i and first + i.
+  return {std::max(0, begin - first), std::min(count, end - first + 1)};
+}
+
+template <BlendKind kKind, typename V>
+void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
+           const Ink ink) {
+  constexpr int kStep = kPixelsIn<V>;
+  const int stride = texels.stride;
+  const int first = tables.columns[0].index;
+  const unsigned frac_x = tables.columns[0].frac;
+  const V fx = SplatAs<V>(frac_x);
+  for (int r = 0; r < rows.Size(); ++r) {
+    const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
+    const PixelSpan visible = VisibleColumns(texels, fy.index - 1, first, columns.Size());
+    if (visible.Empty()) continue;
+    const std::uint32_t* top = texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * stride + first;
+    const std::uint32_t* bottom = top + stride;
+    std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
+    const V fyl = SplatAs<V>(fy.frac);
+    // Texel columns i.. with their rows blended, then the next as many:
+    // pixels i.. blend the first with the first moved on by one texel. Pixel
+    // j reads texel columns j and j + 1, so the last step may read up to
+    // texel column visible.end.
+    int i = visible.begin;
+    if (i + 2 * kStep <= visible.end + 1) {
+      V left = Lerp(LoadAs<V>(top + i), LoadAs<V>(bottom + i), fyl);
+      for (; i + 2 * kStep <= visible.end + 1; i += kStep) {
+        const V next = Lerp(LoadAs<V>(top + i + kStep), LoadAs<V>(bottom + i + kStep), fyl);
+        BlendInto<kKind>(pixels + i, Lerp(left, OnePixelOn(left, next), fx), ink);
+        left = next;
+      }
+    }
+    for (; i < visible.end; ++i)
+      BlendOne<kKind>(pixels[i], LerpColumns(LerpRows(top + i, stride, fy.frac), frac_x), ink);
+  }
+}
+
+// The ways above four pixels at a time.
+template <BlendKind kKind>
+KELVARION_FOUR_PIXELS void CopyFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                    const Tables& tables, const Ink ink) {
+  Copy<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+KELVARION_FOUR_PIXELS void MagnifiedFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
+                                         PixelSpan rows, Tables& tables, const Ink ink) {
+  Magnified<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+KELVARION_FOUR_PIXELS void ShiftFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                     const Tables& tables, const Ink ink) {
+  Shift<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
 }
 
 template <BlendKind kKind>
@@ -172,7 +263,8 @@ void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, P
 }
 
 template <BlendKind kKind>
-void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink,
+                   AlignedWay way) {
   const TexelRect reach = ReachOf(texels);
   const PixelSpan columns = placement.Columns(reach, frame.width);
   const PixelSpan rows = placement.CoveredRows(reach, frame.height);
@@ -192,10 +284,15 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
 
   const int texel_columns =
       std::abs(tables.columns.back().index - tables.columns.front().index) + 2;  // filtered per row
-  if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    Copy<kKind>(frame, texels, columns, rows, tables, ink);
+  if (way == AlignedWay::kPerPixel) {
+    Direct<kKind>(frame, texels, columns, rows, tables, ink);
+  } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
+    AtEitherWidth(CopyFour<kKind>, Copy<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+  } else if (Shifted(tables.columns)) {
+    AtEitherWidth(ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
-    Magnified<kKind>(frame, texels, columns, rows, tables, ink);
+    PrepareRuns(tables);
+    AtEitherWidth(MagnifiedFour<kKind>, Magnified<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }
@@ -203,14 +300,15 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
 
 }  // namespace
 
-void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink,
+                 AlignedWay way) {
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink);
+      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink, way);
     case BlendKind::kAlpha:
-      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
+      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink, way);
     case BlendKind::kAdditive:
-      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
+      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink, way);
   }
 }
 

@@ -21,8 +21,12 @@ inline TexelRect ReachOf(const RasterTexels& texels) {
 void DrawTurned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink);
 
 // Placements with AxisAligned(): per-column and per-row filter tables; a
-// plain copy when texels meet pixels one to one, rows filtered once when
-// magnified.
-void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink);
+// plain copy when texels meet pixels one to one, texel columns filtered once
+// when they meet pixels one to one off the pixel grid, rows filtered once
+// when magnified. kPerPixel filters every pixel on its own, the way the
+// others are held to.
+enum class AlignedWay { kFastest, kPerPixel };
+void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink,
+                 AlignedWay way = AlignedWay::kFastest);
 
 }  // namespace platform::raster

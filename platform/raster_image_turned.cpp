@@ -1,9 +1,14 @@
 // Drawing a picture under any placement: every covered pixel's centre is
 // mapped back to texel space, stepping the map in fixed point along the
 // row's span, and sampled there. Work is limited to the spans of the
-// picture's reach (its non-transparent part) within the frame.
+// picture's reach (its non-transparent part) within the frame. Two pixels a
+// step, or four with AVX2 (raster_lanes.h), the same pixels either way.
 #include "raster_image_paths.h"
 #include "raster_sample.h"
+
+// The four-pixel way passes 256-bit vectors only within a function built
+// for AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
 namespace {
@@ -15,8 +20,32 @@ bool Within(std::int64_t first, std::int64_t last, int size) {
   return first >= 0 && last >= 0 && first < limit && last < limit;
 }
 
-template <BlendKind kKind>
+// Pixels' coordinates side by side, V wide: {at, at + step, ...}.
+inline TwoCoordinates Spaced(std::int64_t at, std::int64_t step, Lanes) {
+  return TwoCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step)};
+}
+inline FourCoordinates Spaced(std::int64_t at, std::int64_t step, WideLanes) {
+  return FourCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step),
+                         static_cast<std::uint64_t>(at + 2 * step), static_cast<std::uint64_t>(at + 3 * step)};
+}
+
+// The texel pairs at each footprint row (`at[k]` for pixel k), rearranged so
+// that one vector holds every left texel and another every right texel.
+inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, Lanes& left, Lanes& right) {
+  const FourPixels x = Interleave(at[0] + offset, at[1] + offset);
+  left = WidenLow(x);
+  right = WidenHigh(x);
+}
+inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WideLanes& left, WideLanes& right) {
+  const FourPixels x = Interleave(at[0] + offset, at[1] + offset);
+  const FourPixels y = Interleave(at[2] + offset, at[3] + offset);
+  left = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 0, 1, 4, 5)), WideLanes);
+  right = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 2, 3, 6, 7)), WideLanes);
+}
+
+template <BlendKind kKind, typename V>
 void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+  constexpr int kStep = kPixelsIn<V>;
   constexpr std::int64_t kRounding = std::int64_t{1} << 23;  // half a 1/256 step
   constexpr std::uint64_t kAlphas = 0xff000000ff000000u;
   const TexelRect reach = ReachOf(texels);
@@ -39,30 +68,42 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
       return padded + (at_v >> 32) * stride + (at_u >> 32);
     };
     const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
-    // Two pixels a step: their footprints' texels rearranged so that one
-    // vector holds both left columns and another both right columns.
-    TwoCoordinates us = {static_cast<std::uint64_t>(u), static_cast<std::uint64_t>(u + du)};
-    TwoCoordinates vs = {static_cast<std::uint64_t>(v), static_cast<std::uint64_t>(v + dv)};
-    const auto us_step = static_cast<std::uint64_t>(2 * du), vs_step = static_cast<std::uint64_t>(2 * dv);
+    auto us = Spaced(u, du, V{});
+    auto vs = Spaced(v, dv, V{});
+    const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
     int px = span.begin;
-    for (; px + 2 <= span.end; px += 2, u += 2 * du, v += 2 * dv, us += us_step, vs += vs_step) {
-      const std::uint32_t* first = top_left(u, v);
-      const std::uint32_t* second = top_left(u + du, v + dv);
-      const std::uint64_t top0 = LoadTwo(first), bottom0 = LoadTwo(first + stride);
-      const std::uint64_t top1 = LoadTwo(second), bottom1 = LoadTwo(second + stride);
-      if (((top0 | bottom0 | top1 | bottom1) & kAlphas) == 0) continue;
-      const FourPixels tops = Interleave(first, second);
-      const FourPixels bottoms = Interleave(first + stride, second + stride);
-      const Lanes fy = FractionLanes(vs);
-      const Lanes left = Lerp(WidenLow(tops), WidenLow(bottoms), fy);
-      const Lanes right = Lerp(WidenHigh(tops), WidenHigh(bottoms), fy);
-      BlendTwo<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+    for (; px + kStep <= span.end; px += kStep, u += kStep * du, v += kStep * dv, us += us_step, vs += vs_step) {
+      const std::uint32_t* at[kStep];
+      std::uint64_t seen = 0;
+      for (int k = 0; k < kStep; ++k) {
+        at[k] = top_left(u + k * du, v + k * dv);
+        seen |= LoadTwo(at[k]) | LoadTwo(at[k] + stride);
+      }
+      if ((seen & kAlphas) == 0) continue;
+      V top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
+      Gather(at, 0, top_left_texels, top_right_texels);
+      Gather(at, stride, bottom_left_texels, bottom_right_texels);
+      const V fy = FractionLanes(vs);
+      const V left = Lerp(top_left_texels, bottom_left_texels, fy);
+      const V right = Lerp(top_right_texels, bottom_right_texels, fy);
+      BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
     }
-    if (px < span.end) {
+    for (; px < span.end; ++px, u += du, v += dv) {
       const std::uint32_t* first = top_left(u, v);
       if (AnyVisible(first, stride)) BlendOne<kKind>(row[px], Bilinear(first, stride, frac(u), frac(v)), ink);
     }
   }
+}
+
+template <BlendKind kKind>
+KELVARION_FOUR_PIXELS void DrawTurnedFour(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
+                                          const Ink ink) {
+  DrawTurnedAs<kKind, WideLanes>(frame, texels, placement, ink);
+}
+
+template <BlendKind kKind>
+void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+  AtEitherWidth(DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
 }
 
 }  // namespace
@@ -70,11 +111,11 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
 void DrawTurned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawTurnedAs<BlendKind::kMask>(frame, texels, placement, ink);
+      return DrawTurnedAnyWidth<BlendKind::kMask>(frame, texels, placement, ink);
     case BlendKind::kAlpha:
-      return DrawTurnedAs<BlendKind::kAlpha>(frame, texels, placement, ink);
+      return DrawTurnedAnyWidth<BlendKind::kAlpha>(frame, texels, placement, ink);
     case BlendKind::kAdditive:
-      return DrawTurnedAs<BlendKind::kAdditive>(frame, texels, placement, ink);
+      return DrawTurnedAnyWidth<BlendKind::kAdditive>(frame, texels, placement, ink);
   }
 }
 

@@ -3,11 +3,16 @@
 // alpha of 0xAARRGGBB). Uses the compiler's generic vector types, so the same
 // code becomes SSE2 on x86-64 and NEON on ARM; only the conversions between
 // bytes and lanes have an x86-64 form of their own. No blending rules live here.
+//
+// Hot loops also come in a form four pixels wide (WideLanes), built for AVX2
+// and taken at run time where the processor has it (WideLanesInUse). Both
+// widths do the same arithmetic lane by lane, so they give the same pixels.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,8 +21,10 @@
 namespace platform::raster {
 
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));      // packed, as in memory
-using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));  // 32.32 fixed point
+using WideLanes = std::uint16_t __attribute__((vector_size(32)));
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));       // packed, as in memory
+using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));   // 32.32 fixed point
+using FourCoordinates = std::uint64_t __attribute__((vector_size(32)));  // 32.32 fixed point
 
 static_assert(std::endian::native == std::endian::little, "pixels are taken apart byte by byte");
 
@@ -126,10 +133,108 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
   return Lanes{l, l, l, l, h, h, h, h};
 }
 
+// ---- Either width: V is Lanes (two pixels) or WideLanes (four) -------------
+// Code on WideLanes only runs inlined into functions built for AVX2 (see
+// raster_image_aligned.cpp), so no 256-bit vector ever crosses a call: the
+// ABI note GCC gives for such vectors in baseline code does not apply.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 // (a * (256 - f) + b * f) / 256, rounded, lane by lane, for a, b 0..255 and
 // weights f 0..256. Computed as (a * 256 + (b - a) * f) / 256 with one
 // multiplication: the lanes wrap in between, but the sum lies in 0..65280,
 // so it comes out exact.
-inline Lanes Lerp(Lanes a, Lanes b, Lanes f) { return ((a << 8) + (b - a) * f + 128) >> 8; }
+template <typename V>
+inline V Lerp(V a, V b, V f) {
+  return ((a << 8) + (b - a) * f + 128) >> 8;
+}
+
+template <typename V>
+inline constexpr int kPixelsIn = static_cast<int>(sizeof(V) / 8);
+
+template <typename V>
+inline V SplatAs(unsigned value) {
+  return V{} + static_cast<std::uint16_t>(value);
+}
+
+// A two-pixel pattern repeated across the vector.
+inline Lanes Spread(Lanes two, Lanes) { return two; }
+inline WideLanes Spread(Lanes two, WideLanes) {
+  return __builtin_shufflevector(two, two, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+template <typename V>
+inline V SpreadAs(Lanes two) {
+  return Spread(two, V{});
+}
+
+// Each pixel's alpha lane in all four of its lanes.
+inline Lanes AlphaOfEach(Lanes v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
+inline WideLanes AlphaOfEach(WideLanes v) {
+  return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// The pixels from memory, widened, and back.
+inline Lanes LoadAs(const std::uint32_t* pixels, Lanes) { return WidenTwo(pixels); }
+inline void Store(Lanes lanes, std::uint32_t* pixels) { NarrowTwo(lanes, pixels); }
+using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
+inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) {
+  SixteenBytes bytes;
+  std::memcpy(&bytes, pixels, sizeof bytes);
+  return __builtin_convertvector(bytes, WideLanes);
+}
+inline void Store(WideLanes lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
+  const SixteenBytes bytes = __builtin_convertvector(lanes, SixteenBytes);
+  std::memcpy(pixels, &bytes, sizeof bytes);
+}
+template <typename V>
+inline V LoadAs(const std::uint32_t* pixels) {
+  return LoadAs(pixels, V{});
+}
+
+// The pixels of `first` from the second on, then the first pixel of `next`:
+// the vector one pixel further along.
+inline Lanes OnePixelOn(Lanes first, Lanes next) {
+  return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11);
+}
+inline WideLanes OnePixelOn(WideLanes first, WideLanes next) {
+  return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19);
+}
+
+#pragma GCC diagnostic pop
+
+// Four pixels' fractions of their coordinates (as FractionLanes), each in
+// its pixel's four lanes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+inline WideLanes FractionLanes(FourCoordinates at) {
+  const WideLanes bits = reinterpret_cast<WideLanes>((at >> 24) & 255);
+  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+}
+#pragma GCC diagnostic pop
+
+// Whether the four-pixel form runs: AVX2 on this processor. Tests turn it
+// off to hold the two-pixel form to the same pixels.
+inline bool& WideLanesInUse() {
+#if defined(__x86_64__)
+  static bool in_use = __builtin_cpu_supports("avx2");
+#else
+  static bool in_use = false;
+#endif
+  return in_use;
+}
+
+// Marks the four-pixel form of a way: built for AVX2, with everything it
+// calls inlined into it.
+#if defined(__x86_64__)
+#define KELVARION_FOUR_PIXELS [[gnu::target("avx2"), gnu::flatten]]
+#else
+#define KELVARION_FOUR_PIXELS
+#endif
+
+// Calls the four-pixel form of a way where it runs, else the two-pixel form.
+template <typename Way, typename... Args>
+inline void AtEitherWidth(Way four_pixels, Way two_pixels, Args&&... args) {
+  (WideLanesInUse() ? four_pixels : two_pixels)(std::forward<Args>(args)...);
+}
 
 }  // namespace platform::raster

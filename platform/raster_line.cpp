@@ -9,6 +9,7 @@
 
 #include "raster.h"
 #include "raster_blend.h"
+#include "whole_pixels.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,12 @@ void Plot(FrameBuffer& frame, const Axis& major, const Axis& minor, bool x_major
   }
   k_begin = std::max<std::int64_t>(k_begin, 0);
   k_end = std::min(k_end, steps);
+  // The minor pixel of step k is floor(exact1 + d * (k / n)). The estimate
+  // exact1 + k * (d / n) needs no division and is within far less than
+  // `margin` of it: where its floor cannot differ, it is taken as it is.
+  const double d = minor.exact2 - minor.exact1;
+  const double step = d / static_cast<double>(n > 0 ? n : 1);
+  const double margin = 1e-9 + 1e-12 * (std::abs(minor.exact1) + std::abs(d));
   for (std::int64_t k = k_begin; k < k_end; ++k) {
     std::int64_t m;
     if (k == 0) {
@@ -49,8 +56,13 @@ void Plot(FrameBuffer& frame, const Axis& major, const Axis& minor, bool x_major
     } else if (k == n) {
       m = minor.pixel2;
     } else {
-      const double t = static_cast<double>(k) / static_cast<double>(n);
-      m = static_cast<std::int64_t>(std::floor(minor.exact1 + (minor.exact2 - minor.exact1) * t));
+      const double estimate = minor.exact1 + static_cast<double>(k) * step;
+      m = FloorWithin(estimate, -2 * kFarthest, 2 * kFarthest);
+      const double above = estimate - static_cast<double>(m);
+      if (above < margin || above > 1 - margin) {
+        const double t = static_cast<double>(k) / static_cast<double>(n);
+        m = FloorWithin(minor.exact1 + d * t, -2 * kFarthest, 2 * kFarthest);
+      }
     }
     if (m < 0 || m >= minor.limit) continue;
     const std::int64_t p = major.pixel1 + direction * k;

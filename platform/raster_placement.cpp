@@ -3,48 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "turn.h"
+#include "whole_pixels.h"
 
 namespace platform::raster {
 namespace {
 
-// Cosine and sine of a clockwise turn; multiples of 90 degrees are exact, so
-// an unturned picture maps texels without rounding.
-void Turn(double degrees, double& c, double& s) {
-  double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
-  if (r == 0 || r == 360) {
-    c = 1, s = 0;
-  } else if (r == 90) {
-    c = 0, s = 1;
-  } else if (r == 180) {
-    c = -1, s = 0;
-  } else if (r == 270) {
-    c = 0, s = -1;
-  } else {
-    const double radians = r * (std::numbers::pi / 180.0);
-    c = std::cos(radians);
-    s = std::sin(radians);
-  }
-}
-
-// Whole pixels from doubles that may be huge, infinite or NaN, kept to
-// [-1, limit + 1]: cheaper than std::floor and std::ceil, which are calls.
-double Kept(double value, int limit) {
-  if (!(value >= -1.0)) return -1.0;  // also NaN
-  if (!(value <= limit + 1.0)) return limit + 1.0;
-  return value;
-}
-int Floor(double value, int limit) {
-  const double kept = Kept(value, limit);
-  const int t = static_cast<int>(kept);
-  return t - (kept < t);
-}
-int Ceil(double value, int limit) {
-  const double kept = Kept(value, limit);
-  const int t = static_cast<int>(kept);
-  return t + (kept > t);
-}
+// Pixel indices kept to [-1, limit + 1].
+int Floor(double value, int limit) { return static_cast<int>(FloorWithin(value, -1.0, limit + 1.0)); }
+int Ceil(double value, int limit) { return static_cast<int>(CeilWithin(value, -1.0, limit + 1.0)); }
 
 // The integers p within [0, limit) whose a + b * p lies in [lo, hi), with
 // inv_b = 1 / b.
@@ -81,7 +49,9 @@ std::optional<Placement> Placement::Make(double x, double y, double handle_x, do
   p.inv_sx_ = 1.0 / scale_x;
   p.inv_sy_ = 1.0 / scale_y;
   if (!std::isfinite(p.inv_sx_) || !std::isfinite(p.inv_sy_)) return std::nullopt;
-  Turn(degrees, p.cos_, p.sin_);
+  const Turn turn = TurnOf(degrees);
+  p.cos_ = turn.cos;
+  p.sin_ = turn.sin;
   p.u_step_ = p.cos_ * p.inv_sx_;
   p.v_step_ = -p.sin_ * p.inv_sy_;
   p.inv_u_step_ = Inverse(p.u_step_);

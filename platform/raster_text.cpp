@@ -12,6 +12,7 @@
 #include "raster.h"
 #include "raster_blend.h"
 #include "raster_placement.h"
+#include "whole_pixels.h"
 
 namespace platform {
 namespace {
@@ -19,37 +20,27 @@ namespace {
 using raster::BlendKind;
 using raster::PixelSpan;
 
-bool Printable(unsigned char c) { return c >= 32 && c <= 127; }
-
-// A pixel index from a double that may be huge, kept to [-1, limit + 1].
-int Clamped(double value, int limit) {
-  if (!(value >= -1.0)) return -1;  // also NaN
-  if (!(value <= limit + 1.0)) return limit + 1;
-  return static_cast<int>(value);
-}
-
 // The pixels within [0, limit) whose centres lie in the image of the texel
 // interval [t0, t1) under origin + t * scale.
 PixelSpan Cover(double origin, double scale, double t0, double t1, int limit) {
   const double a = origin + t0 * scale - 0.5, b = origin + t1 * scale - 0.5;
-  PixelSpan span = scale > 0 ? PixelSpan{Clamped(std::ceil(a), limit), Clamped(std::ceil(b), limit)}
-                             : PixelSpan{Clamped(std::floor(b) + 1, limit), Clamped(std::floor(a) + 1, limit)};
+  const auto ceil = [&](double v) { return static_cast<int>(CeilWithin(v, -1.0, limit + 1.0)); };
+  const auto floor = [&](double v) { return static_cast<int>(FloorWithin(v, -1.0, limit + 1.0)); };
+  PixelSpan span = scale > 0 ? PixelSpan{ceil(a), ceil(b)} : PixelSpan{floor(b) + 1, floor(a) + 1};
   if (span.begin < 0) span.begin = 0;
   if (span.end > limit) span.end = limit;
   return span;
 }
 
 template <BlendKind kKind>
-void DrawUnturned(FrameBuffer& frame, std::string_view text, double x, double y, const raster::Placement& placement,
-                  const raster::Ink ink) {
+void DrawTextUnturned(FrameBuffer& frame, std::string_view text, double x, double y, const raster::Placement& placement,
+                      const raster::Ink ink) {
   const double across = placement.ColumnScale(), down = placement.RowScale();
   for (int r = 0; r < kGlyphHeight; ++r) {
     const PixelSpan rows = Cover(y, down, r, r + 1, frame.height);
     if (rows.Empty()) continue;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      if (!Printable(c)) continue;
-      const unsigned bits = GlyphOf(c)[static_cast<std::size_t>(r)];
+      const unsigned bits = GlyphOf(static_cast<unsigned char>(text[i]))[static_cast<std::size_t>(r)];
       const double cell = static_cast<double>(i) * kGlyphWidth;
       if (bits == 0 || Cover(x, across, cell, cell + kGlyphWidth, frame.width).Empty()) continue;
       // Each run of set bits, bit 7 leftmost, as one rectangle.
@@ -72,14 +63,11 @@ void DrawUnturned(FrameBuffer& frame, std::string_view text, double x, double y,
 std::int64_t Fixed(double t) { return std::llround(t * 4294967296.0); }
 
 template <BlendKind kKind>
-void DrawTurned(FrameBuffer& frame, std::string_view text, const raster::Placement& placement, const raster::Ink ink) {
-  static const Glyph kBlank{};
+void DrawTextTurned(FrameBuffer& frame, std::string_view text, const raster::Placement& placement,
+                    const raster::Ink ink) {
   std::vector<const Glyph*> glyphs;
   glyphs.reserve(text.size());
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    glyphs.push_back(Printable(c) ? &GlyphOf(c) : &kBlank);
-  }
+  for (char c : text) glyphs.push_back(&GlyphOf(static_cast<unsigned char>(c)));
   const int width = static_cast<int>(text.size()) * kGlyphWidth;
   const raster::TexelRect area{0, 0, static_cast<double>(width), static_cast<double>(kGlyphHeight)};
   const std::int64_t du = std::abs(placement.UStep()) < 1048576.0 ? Fixed(placement.UStep()) : 0;
@@ -101,12 +89,12 @@ void DrawTurned(FrameBuffer& frame, std::string_view text, const raster::Placeme
 }
 
 template <BlendKind kKind>
-void DrawText(FrameBuffer& frame, std::string_view text, float x, float y, const raster::Placement& placement,
-              const raster::Ink ink) {
+void DrawTextAs(FrameBuffer& frame, std::string_view text, float x, float y, const raster::Placement& placement,
+                const raster::Ink ink) {
   if (placement.AxisAligned()) {
-    DrawUnturned<kKind>(frame, text, x, y, placement, ink);
+    DrawTextUnturned<kKind>(frame, text, x, y, placement, ink);
   } else {
-    DrawTurned<kKind>(frame, text, placement, ink);
+    DrawTextTurned<kKind>(frame, text, placement, ink);
   }
 }
 
@@ -122,11 +110,11 @@ void RasterText(FrameBuffer& frame, std::string_view text, float x, float y, con
   if (!placement) return;
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawText<BlendKind::kMask>(frame, text, x, y, *placement, ink);
+      return DrawTextAs<BlendKind::kMask>(frame, text, x, y, *placement, ink);
     case BlendKind::kAlpha:
-      return DrawText<BlendKind::kAlpha>(frame, text, x, y, *placement, ink);
+      return DrawTextAs<BlendKind::kAlpha>(frame, text, x, y, *placement, ink);
     case BlendKind::kAdditive:
-      return DrawText<BlendKind::kAdditive>(frame, text, x, y, *placement, ink);
+      return DrawTextAs<BlendKind::kAdditive>(frame, text, x, y, *placement, ink);
   }
 }
 

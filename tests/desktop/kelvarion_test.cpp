@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/pictures.h"
+#include "support/x11_window_name.h"
 #include "support/xvfb.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST_P(PlayedGame, TitleClickPauseAndGoodBye) {
   ASSERT_TRUE(game.started()) << game.error();
   const auto window = screen.WaitForWindow(game.pid(), 10s);
   ASSERT_TRUE(window) << game.Stderr();
+  EXPECT_EQ(testing_support::WindowName(screen.display(), *window), std::string(program.name)) << "the window's title";
   FrameBuffer shot;
   const std::string tag = std::string(program.name) + "-";
 

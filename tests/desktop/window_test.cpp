@@ -15,6 +15,7 @@
 #include "probe_frame.h"
 #include "support/child_process.h"
 #include "support/pictures.h"
+#include "support/x11_window_name.h"
 #include "support/xvfb.h"
 
 namespace {
@@ -125,10 +126,14 @@ class ProbeWindow : public ::testing::Test {
     ASSERT_TRUE(x_.ok()) << x_.error();
     probe_.emplace(x_.Start(FRAME_PROBE_PATH, std::move(environment)));
     ASSERT_TRUE(probe_->started()) << probe_->error();
-    const std::optional<WindowId> window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
+    std::optional<WindowId> window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
+    ASSERT_TRUE(window) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
+    ASSERT_TRUE(probe_->WaitForOutput(probe::kReady, kStartTimeout)) << "probe's stderr: " << probe_->Stderr();
+    // Once the first frame is shown, look again: on the way to the full
+    // screen SDL shows a short-lived window first.
+    window = x_.WaitForWindow(probe_->pid(), kStartTimeout);
     ASSERT_TRUE(window) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
     window_ = *window;
-    ASSERT_TRUE(probe_->WaitForOutput(probe::kReady, kStartTimeout)) << "probe's stderr: " << probe_->Stderr();
     report_.emplace(*probe_);
     report_->Until(probe::kReady, 0ms);
   }
@@ -172,6 +177,12 @@ TEST_F(ProbeWindow, ShowsTheFrameInACentredWindowOfExactlyItsSize) {
   ASSERT_EQ(shot.width, probe::kFrameWidth) << x_.last_failure();
   ASSERT_EQ(shot.height, probe::kFrameHeight);
   EXPECT_THAT(Mismatches(shot, {}), IsEmpty());
+  ASSERT_NO_FATAL_FAILURE(EndWithEscape());
+}
+
+TEST_F(ProbeWindow, IsTitledAfterTheProgramsExecutable) {
+  ASSERT_NO_FATAL_FAILURE(StartProbe());
+  EXPECT_EQ(testing_support::WindowName(x_.display(), window_), std::string("frame_probe"));
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
 }
 

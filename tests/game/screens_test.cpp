@@ -2,6 +2,7 @@
 // hooks and assertions run in the game's own process.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -159,8 +160,10 @@ TEST(TitleScreen, SpaceBeforeTheFirstFrameDrawsPauseAtFullOpacityOverTheTitle) {
   }));
 }
 
-TEST(ExitScreen, ShowsGoodByeAndGoodLuckOnTeal) {
-  std::vector<Text> texts;
+TEST(ExitScreen, ShowsGoodByeAndGoodLuckFullyOpaqueOnTeal) {
+  // The running frames end with the faint yellow glow; the exit screen's
+  // texts must still come out in pure white and pure black.
+  std::vector<DrawCall> calls;
   ASSERT_TRUE(RunGame({
       .script =
           [] {
@@ -170,13 +173,41 @@ TEST(ExitScreen, ShowsGoodByeAndGoodLuckOnTeal) {
           },
       .each_frame =
           [&](int) {
-            texts = TextsOf(headless::DrawCalls());
+            calls = headless::DrawCalls();
             headless::ClearDrawCalls();
           },
       .after_end =
           [&] {
-            EXPECT_EQ(texts, (std::vector<Text>{{"GOOD BYE", 200, 200, 3, 255}, {"GOOD LUCK", 200, 240, 2, 0}}));
-            EXPECT_EQ(headless::LastPresented().At(1000, 700), platform::PackArgb(255, 0, 170, 170));
+            EXPECT_EQ(TextsOf(calls),
+                      (std::vector<Text>{{"GOOD BYE", 200, 200, 3, 255}, {"GOOD LUCK", 200, 240, 2, 0}}));
+            for (const DrawCall& c : calls) {
+              if (c.kind != DrawCall::Kind::Text) continue;
+              EXPECT_EQ(c.state.alpha, 1) << c.what;
+              EXPECT_EQ(c.state.rotation, 0) << c.what;
+            }
+            const std::uint32_t teal = platform::PackArgb(255, 0, 170, 170);
+            const platform::FrameBuffer& shown = headless::LastPresented();
+            EXPECT_EQ(shown.At(1000, 700), teal);
+            // Every pixel of a text's cells is the teal or the text's own colour, exactly.
+            struct Box {
+              const char* text;
+              int x0, y0, x1, y1;
+              std::uint32_t ink;
+            };
+            const Box boxes[] = {{"GOOD BYE", 200, 200, 200 + 8 * 24, 240, platform::PackArgb(255, 255, 255, 255)},
+                                 {"GOOD LUCK", 200, 248, 200 + 9 * 16, 272, platform::PackArgb(255, 0, 0, 0)}};
+            for (const Box& b : boxes) {
+              int inked = 0, other = 0;
+              for (int y = b.y0; y < b.y1; ++y) {
+                for (int x = b.x0; x < b.x1; ++x) {
+                  const std::uint32_t p = shown.At(x, y);
+                  inked += p == b.ink;
+                  other += p != b.ink && p != teal;
+                }
+              }
+              EXPECT_GT(inked, 400) << b.text;
+              EXPECT_EQ(other, 0) << b.text;
+            }
           },
   }));
 }

@@ -205,7 +205,7 @@ TEST_F(CollideTest, UnturnedSearchAgreesWithTheGeneralOne) {
     const platform::Placed pa{*a, pictures.Between(-20, 20), pictures.Between(-20, 20)};
     const platform::Placed pb{*b, pictures.Between(-60, 160), pictures.Between(-40, 60)};
     const bool fast = platform::SolidOverlapUnturned(pa, pb);
-    ASSERT_EQ(fast, platform::SolidOverlapMapped(pa, pb, platform::Turn{})) << "trial " << trial;
+    ASSERT_EQ(fast, platform::SolidOverlapMapped(pa, pb, platform::TurnAndScale{})) << "trial " << trial;
     collisions += fast;
   }
   // Both outcomes must be well represented for the comparison to mean much.
@@ -215,11 +215,12 @@ TEST_F(CollideTest, UnturnedSearchAgreesWithTheGeneralOne) {
 
 // Whether some pixel of a large area is solid in both pictures, testing every
 // pixel against the definition with nothing skipped.
-bool CollideByFullScan(const platform::Placed& a, const platform::Placed& b, const platform::Turn& turn) {
+bool CollideByFullScan(const platform::Placed& a, const platform::Placed& b, const platform::TurnAndScale& linear) {
+  const platform::Turn& turn = linear.turn;
   auto solid_at = [&](const platform::Placed& p, int px, int py) {
     const double dx = px + 0.5 - p.x, dy = py + 0.5 - p.y;
-    const double tx = p.image.handle_x + (turn.cos * dx + turn.sin * dy) / turn.scale_x;
-    const double ty = p.image.handle_y + (turn.cos * dy - turn.sin * dx) / turn.scale_y;
+    const double tx = p.image.handle_x + (turn.cos * dx + turn.sin * dy) / linear.scale_x;
+    const double ty = p.image.handle_y + (turn.cos * dy - turn.sin * dx) / linear.scale_y;
     if (!(tx >= 0 && tx < p.image.width && ty >= 0 && ty < p.image.height)) return false;
     return platform::AlphaOf(p.image.At(static_cast<int>(tx), static_cast<int>(ty))) >= 128;
   };
@@ -240,11 +241,11 @@ TEST_F(CollideTest, TurnedAndScaledSearchMissesNoPixel) {
     // Multiples of 10 degrees, as the games turn, and any angle at all.
     const double degrees = trial % 2 ? pictures.Between(-36, 36) * 10 : pictures.Between(-3600, 3600) * 0.1;
     const double sx = pictures.Between(-8, 8) * 0.25 + 0.125, sy = pictures.Between(-8, 8) * 0.25 + 0.125;
-    const platform::Turn turn = platform::TurnOf(degrees, sx, sy);
+    const platform::TurnAndScale linear{platform::TurnOf(degrees), sx, sy};
     const platform::Placed pa{*a, pictures.Between(-30, 30), pictures.Between(-30, 30)};
     const platform::Placed pb{*b, pictures.Between(-50, 50), pictures.Between(-50, 50)};
-    const bool found = platform::SolidOverlapMapped(pa, pb, turn);
-    ASSERT_EQ(found, CollideByFullScan(pa, pb, turn))
+    const bool found = platform::SolidOverlapMapped(pa, pb, linear);
+    ASSERT_EQ(found, CollideByFullScan(pa, pb, linear))
         << "trial " << trial << ": " << degrees << " degrees, scale " << sx << " x " << sy;
     collisions += found;
   }
@@ -252,14 +253,19 @@ TEST_F(CollideTest, TurnedAndScaledSearchMissesNoPixel) {
   EXPECT_LT(collisions, trials * 9 / 10);
 }
 
-TEST_F(CollideTest, QuarterTurnsAreExact) {
-  const platform::Turn quarter = platform::TurnOf(90, 1, 1), back = platform::TurnOf(-90, 1, 1);
-  EXPECT_EQ(quarter.cos, 0.0);
-  EXPECT_EQ(quarter.sin, 1.0);
-  EXPECT_EQ(back.cos, 0.0);
-  EXPECT_EQ(back.sin, -1.0);
-  EXPECT_EQ(platform::TurnOf(-180, 1, 1).cos, -1.0);
-  EXPECT_TRUE(platform::TurnOf(720, 1, 1).IsIdentity());
+// Drawing and collision share this turn: whole quarter turns exact, also
+// where fmod leaves a hair below zero that rounds up to a full turn.
+TEST(TurnTest, QuarterTurnsAreExact) {
+  struct Case {
+    double degrees, cos, sin;
+  };
+  const Case cases[] = {{90, 0, 1}, {-90, 0, -1}, {-180, -1, 0}, {270, 0, -1}, {720, 1, 0}, {-1e-14, 1, 0}};
+  for (const Case& c : cases) {
+    const platform::Turn turn = platform::TurnOf(c.degrees);
+    EXPECT_EQ(turn.cos, c.cos) << c.degrees << " degrees";
+    EXPECT_EQ(turn.sin, c.sin) << c.degrees << " degrees";
+  }
+  EXPECT_TRUE((platform::TurnAndScale{platform::TurnOf(720), 1, 1}.IsIdentity()));
 }
 
 TEST(SolidMaskTest, ReadsSixtyFourTexelsFromAnyColumn) {

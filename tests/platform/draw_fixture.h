@@ -1,15 +1,17 @@
 // Shared by the drawing tests: a fresh 1024x768 headless display per test,
-// pictures made directly from texels, and pixel checks that save the frame
-// under test-output/ when they fail.
+// pictures made directly from texels, and pixel checks that save the frame,
+// and the expected one beside it, under test-output/ when they fail.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <iostream>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "headless.h"
 #include "platform.h"
@@ -44,27 +46,47 @@ class DrawTest : public ::testing::Test {
   static const platform::FrameBuffer& Screen() { return platform::headless::Screen(); }
   static Rgb At(int x, int y) { return testing_support::RgbOf(Screen().At(x, y)); }
 
-  static void Background(int r, int g, int b) {
+  // Starts a new drawing: clears the screen and forgets the corrections of
+  // the last one.
+  void Background(int r, int g, int b) {
     platform::SetClsColor(r, g, b);
     platform::Cls();
+    corrections_.clear();
   }
 
-  // Saves the frame once per label, the first time a check under it fails.
+  // Saves, once per label, the frame under test and beside it the frame the
+  // checks expected: the same frame with every pixel that failed a check
+  // since the last Background() as the check wanted it.
   void SaveFrame(const std::string& label) {
+    platform::FrameBuffer expected = Screen();
+    for (const auto& [index, pixel] : corrections_) expected.pixels[index] = pixel;
+    SaveFrames(label, Screen(), expected);
+  }
+
+  // Saves, once per label, a frame under test and the frame it should be.
+  void SaveFrames(const std::string& label, const platform::FrameBuffer& actual,
+                  const platform::FrameBuffer& expected) {
     if (!saved_.insert(label).second) return;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." + label;
     for (char& c : name)
-      if (c == '/' || c == ' ') c = '_';
-    std::cout << "frame saved to " << testing_support::SaveForInspection(Screen(), name) << "\n";
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+    std::cout << testing_support::SaveComparison(actual, expected, name) << "\n";
   }
 
-  // Checks one pixel; on a mismatch reports it and saves the frame.
+  // Notes what a failed check wanted at (x, y), for the expected frame.
+  void Correct(int x, int y, Rgb wanted) {
+    corrections_.emplace_back(static_cast<std::size_t>(y) * kWidth + x,
+                              platform::PackArgb(255, wanted.r, wanted.g, wanted.b));
+  }
+
+  // Checks one pixel; on a mismatch reports it and saves the frames.
   void ExpectPixel(int x, int y, Rgb expected, int tolerance, const std::string& label) {
     const Rgb actual = At(x, y);
     if (testing_support::Near(actual, expected, tolerance)) return;
     ADD_FAILURE() << label << ": pixel (" << x << ", " << y << ") is " << ToString(actual) << ", expected "
                   << ToString(expected) << " (tolerance " << tolerance << ")";
+    Correct(x, y, expected);
     SaveFrame(label);
   }
 
@@ -77,8 +99,30 @@ class DrawTest : public ::testing::Test {
     return changed;
   }
 
+  // Checks that exactly `expected` of the window differ from `background`;
+  // on a mismatch saves the frames, the expected one with `ink` there.
+  void ExpectChanged(int x0, int y0, int x1, int y1, Rgb background, const std::set<std::pair<int, int>>& expected,
+                     Rgb ink, const std::string& label) {
+    const std::set<std::pair<int, int>> changed = Changed(x0, y0, x1, y1, background);
+    if (changed == expected) return;
+    std::size_t extra = 0, missing = 0;
+    std::string examples;
+    const auto note = [&examples](const char* what, int x, int y) {
+      if (examples.size() < 120)
+        examples += std::string(" ") + what + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    };
+    for (const auto& [x, y] : changed)
+      if (!expected.contains({x, y})) ++extra, Correct(x, y, background), note("drawn", x, y);
+    for (const auto& [x, y] : expected)
+      if (!changed.contains({x, y})) ++missing, Correct(x, y, ink), note("missing", x, y);
+    ADD_FAILURE() << label << ": " << extra << " pixels drawn that should not be, " << missing
+                  << " not drawn that should be:" << examples;
+    SaveFrame(label);
+  }
+
  private:
   std::set<std::string> saved_;
+  std::vector<std::pair<std::size_t, std::uint32_t>> corrections_;  // pixel index, wanted pixel
 };
 
 }  // namespace draw_testing

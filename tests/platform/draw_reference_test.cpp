@@ -1,11 +1,13 @@
 // Pictures drawn on random placements and states, held against a slow
 // double-precision rendering of the drawing rules; and the rasterizer's fast
-// ways of drawing unturned pictures held against its general way.
+// ways of drawing unturned pictures held against its general way. A failing
+// case saves the frame drawn beside the frame expected.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <numbers>
 #include <random>
 #include <string>
@@ -227,11 +229,42 @@ TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
     }
     if (wrong > 0) {
       ADD_FAILURE() << Describe(*picture, p) << ": " << wrong << " pixels off, worst by " << worst;
-      SaveFrame("case " + std::to_string(n));
+      platform::FrameBuffer wanted = after;
+      wanted.pixels = expected.pixels;
+      SaveFrames("case " + std::to_string(n), after, wanted);
     }
     worst_of_all = std::max(worst_of_all, worst);
   }
   RecordProperty("worst_difference", worst_of_all);
+}
+
+// The drawing state of a placement, as the rasterizer takes it.
+platform::DrawState StateOf(const Placed& p) {
+  platform::DrawState state;
+  state.red = p.red;
+  state.green = p.green;
+  state.blue = p.blue;
+  state.alpha = std::clamp(p.alpha, 0.0f, 1.0f);
+  state.blend = p.blend;
+  return state;
+}
+
+platform::FrameBuffer NoiseFrame(std::mt19937& random, int width, int height) {
+  platform::FrameBuffer frame;
+  frame.Resize(width, height);
+  for (std::uint32_t& pixel : frame.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  return frame;
+}
+
+// How many pixels of two frames differ, the first few reported.
+int DifferingPixels(const platform::FrameBuffer& got, const platform::FrameBuffer& want, const std::string& what) {
+  int wrong = 0;
+  for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+    if (got.pixels[i] != want.pixels[i] && ++wrong <= 3)
+      ADD_FAILURE() << what << ": pixel (" << i % got.width << ", " << i / got.width << ") is " << std::hex
+                    << got.pixels[i] << ", not " << want.pixels[i] << std::dec;
+  }
+  return wrong;
 }
 
 // The unturned ways (one-to-one copy, per-row filtering when magnified,
@@ -240,10 +273,10 @@ TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
 TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
   namespace raster = platform::raster;
   std::mt19937 random(77);
-  platform::FrameBuffer base;
-  base.Resize(320, 240);
-  for (std::uint32_t& pixel : base.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  const platform::FrameBuffer base = NoiseFrame(random, 320, 240);
   constexpr int kCases = 300;
+  constexpr int kSavedCases = 5;  // the fast way's frame beside the general way's, for the first failing cases
+  int saved = 0;
   for (int n = 0; n < kCases; ++n) {
     std::uniform_int_distribution<int> side(1, 30);
     const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
@@ -254,13 +287,7 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
       p.x = std::floor(p.x);
       p.y = std::floor(p.y);
     }
-    platform::DrawState state;
-    state.red = p.red;
-    state.green = p.green;
-    state.blue = p.blue;
-    state.alpha = std::clamp(p.alpha, 0.0f, 1.0f);
-    state.blend = p.blend;
-    const raster::Ink ink = raster::Ink::From(state);
+    const raster::Ink ink = raster::Ink::From(StateOf(p));
     const auto placement =
         raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, p.sx, p.sy, p.rotation);
     ASSERT_TRUE(placement.has_value());
@@ -280,6 +307,105 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
         ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 320 << ", " << i / 320 << ") differs by " << d;
     }
     EXPECT_EQ(wrong, 0) << Describe(*picture, p);
+    if (wrong > 0 && ++saved <= kSavedCases)
+      std::cout << testing_support::SaveComparison(fast, general, "RasterPathsTest.case_" + std::to_string(n)) << "\n";
+  }
+}
+
+// Unscaled across at a fractional position, every column shares one filter
+// fraction, and the fast ways filter each texel column once for two pixels:
+// exactly the pixels of filtering every pixel on its own. Rows scaled,
+// mirrored or not; pictures with transparent borders and holes; all inks.
+TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
+  namespace raster = platform::raster;
+  std::mt19937 random(4242);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const platform::FrameBuffer base = NoiseFrame(random, 160, 120);
+  const float row_scales[] = {1, 1, 0.5f, 2.3f, -1};
+  constexpr int kCases = 300;
+  for (int n = 0; n < kCases; ++n) {
+    std::uniform_int_distribution<int> side(1, 40);
+    const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
+    if (n % 4 == 0) {  // a transparent frame around the picture, as a glow has
+      for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x)
+          if (x < 2 || y < 3 || x >= picture->width - 4) picture->texels[y * picture->width + x] &= 0x00ffffffu;
+    }
+    Placed p;
+    p.x = -20 + 200 * unit(random);
+    p.y = -20 + 160 * unit(random);
+    if (n % 5 == 0) p.y = std::floor(p.y);
+    p.sy = row_scales[n % std::size(row_scales)];
+    picture->handle_x = std::floor(unit(random) * static_cast<float>(picture->width));
+    picture->handle_y = unit(random) * static_cast<float>(picture->height);
+    const int blends[] = {1, 3, 4};
+    p.blend = blends[random() % 3];
+    p.alpha = n % 7 == 0 ? 1.0f : unit(random);
+    p.red = n % 2 ? 255 : static_cast<int>(random() % 256);
+    p.green = n % 2 ? 255 : static_cast<int>(random() % 256);
+    p.blue = static_cast<int>(random() % 256);
+    const raster::Ink ink = raster::Ink::From(StateOf(p));
+    const auto placement = raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, 1, p.sy, 0);
+    ASSERT_TRUE(placement.has_value());
+    const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
+    if (ink.invisible || texels.Clear()) continue;
+
+    platform::FrameBuffer fast = base, per_pixel = base;
+    raster::DrawAligned(fast, texels, *placement, ink);
+    raster::DrawAligned(per_pixel, texels, *placement, ink, raster::AlignedWay::kPerPixel);
+    EXPECT_EQ(DifferingPixels(fast, per_pixel, Describe(*picture, p)), 0);
+  }
+}
+
+// The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one,
+// shifted, magnified and turned placements of every ink: the very same pixels.
+TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
+  namespace raster = platform::raster;
+  bool& wide = raster::WideLanesInUse();
+  if (!wide) GTEST_SKIP() << "this processor has no AVX2";
+  std::mt19937 random(9090);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const platform::FrameBuffer base = NoiseFrame(random, 160, 120);
+  constexpr int kCases = 400;
+  for (int n = 0; n < kCases; ++n) {
+    std::uniform_int_distribution<int> side(1, 40);
+    const platform::Image picture = Noise(random, side(random), side(random), n % 3 != 0);
+    Placed p;
+    p.x = -20 + 200 * unit(random);
+    p.y = -20 + 160 * unit(random);
+    picture->handle_x = std::floor(unit(random) * static_cast<float>(picture->width));
+    picture->handle_y = std::floor(unit(random) * static_cast<float>(picture->height));
+    if (n % 3 == 0) p.x = std::floor(p.x), p.y = std::floor(p.y);               // one to one
+    if (n % 6 == 1) p.sx = 2 + 10 * unit(random), p.sy = 1 + 5 * unit(random);  // magnified
+    if (n % 3 == 2)
+      p.rotation = -400 + 800 * unit(random), p.sx = 0.3f + 3 * unit(random), p.sy = 0.3f + 3 * unit(random);
+    const int blends[] = {1, 3, 4};
+    p.blend = blends[random() % 3];
+    p.alpha = n % 5 == 0 ? 1.0f : unit(random);
+    const bool white = n % 3 == 0;
+    p.red = white ? 255 : static_cast<int>(random() % 256);
+    p.green = white ? 255 : static_cast<int>(random() % 256);
+    p.blue = white ? 255 : static_cast<int>(random() % 256);
+    const raster::Ink ink = raster::Ink::From(StateOf(p));
+    const auto placement =
+        raster::Placement::Make(p.x, p.y, picture->handle_x, picture->handle_y, p.sx, p.sy, p.rotation);
+    ASSERT_TRUE(placement.has_value());
+    const platform::RasterTexels& texels = platform::PreparedTexels(*picture);
+    if (ink.invisible || texels.Clear()) continue;
+    const auto draw = [&](platform::FrameBuffer& frame) {
+      if (placement->AxisAligned()) {
+        raster::DrawAligned(frame, texels, *placement, ink);
+      } else {
+        raster::DrawTurned(frame, texels, *placement, ink);
+      }
+    };
+
+    platform::FrameBuffer four = base, two = base;
+    draw(four);
+    wide = false;
+    draw(two);
+    wide = true;
+    EXPECT_EQ(DifferingPixels(four, two, Describe(*picture, p)), 0);
   }
 }
 

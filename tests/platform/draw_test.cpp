@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -224,8 +225,7 @@ TEST_F(DrawTest, ScaleStretchesFromTheHandleAndMirrors) {
     for (int y = c.y0; y < c.y1; ++y)
       for (int x = c.x0; x < c.x1; ++x) expected.insert({x, y});
     const std::string label = "scale " + std::to_string(c.sx) + " x " + std::to_string(c.sy);
-    EXPECT_EQ(Changed(50, 50, 200, 200, kBlack), expected) << label;
-    if (HasFailure()) SaveFrame(label);
+    ExpectChanged(50, 50, 200, 200, kBlack, expected, {255, 255, 255}, label);
   }
 }
 
@@ -261,9 +261,8 @@ TEST_F(DrawTest, DrawLinePlotsFromStartToTurnedAndScaledEnd) {
     platform::SetScale(c.sx, c.sy);
     platform::DrawLine(c.x1, c.y1, c.x2, c.y2, c.last_pixel);
     const Pixels expected(c.expected.begin(), c.expected.end());
-    EXPECT_EQ(Changed(0, 0, 40, 40, kBlack), expected) << c.name;
+    ExpectChanged(0, 0, 40, 40, kBlack, expected, white, c.name);
     for (const auto& [x, y] : expected) ExpectPixel(x, y, white, 0, c.name);
-    if (HasFailure()) SaveFrame(c.name);
   }
 }
 
@@ -347,9 +346,11 @@ class DrawTextTest : public DrawTest {
       for (int px = 0; px < kWidth; ++px) {
         const std::optional<bool> expected = TextCovers(c.text, c.x, c.y, c.sx, c.sy, c.degrees, px, py);
         const bool lit = At(px, py) == Rgb{255, 255, 255};
-        if (!lit && At(px, py) != kBlack) ++wrong;  // partly drawn: text has no filtering
+        const bool partly = !lit && At(px, py) != kBlack;  // text has no filtering
+        if (partly) ++wrong;
         if (!expected) continue;
         covered += *expected;
+        if (partly || lit != *expected) Correct(px, py, *expected ? Rgb{255, 255, 255} : kBlack);
         if (lit != *expected && ++wrong <= 5)
           ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") " << (lit ? "lit" : "dark");
       }
@@ -413,14 +414,19 @@ TEST_F(DrawTextTest, TextWhollyOffScreenDrawsNothing) {
   for (const TextCase& c : cases) EXPECT_EQ(DrawAndCompare(c), 0) << c.name;
 }
 
+// Column and row of a glyph's first set bit, row by row; (-1, -1) for a blank glyph.
+std::pair<int, int> FirstSetBit(char ch) {
+  const platform::Glyph& glyph = platform::GlyphOf(static_cast<unsigned char>(ch));
+  for (int row = 0; row < 16; ++row)
+    for (int col = 0; col < 8; ++col)
+      if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col)) return {col, row};
+  return {-1, -1};
+}
+
 TEST_F(DrawTest, TextUsesTintOpacityAndBlend) {
   // Checked at the centre of the first set bit of the glyph.
   const std::string text = "H";
-  const platform::Glyph& glyph = platform::GlyphOf('H');
-  int bx = -1, by = -1;
-  for (int row = 0; row < 16 && bx < 0; ++row)
-    for (int col = 0; col < 8 && bx < 0; ++col)
-      if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col)) bx = col, by = row;
+  const auto [bx, by] = FirstSetBit('H');
   ASSERT_GE(bx, 0) << "the font has no 'H'";
   platform::headless::RecordDrawCalls(true);
   Background(100, 100, 100);
@@ -436,6 +442,58 @@ TEST_F(DrawTest, TextUsesTintOpacityAndBlend) {
   EXPECT_EQ(call.what, text);
   EXPECT_EQ(call.x, 40);
   EXPECT_EQ(call.y, 60);
+}
+
+// Opacity 1 must replace the pixel with the tinted colour to the last step of
+// 0..255, and opacity 0 must leave it: the exact ends of the opacity scale.
+TEST_F(DrawTest, FullOpacityDrawsTheColourExactlyAndZeroDrawsNothing) {
+  const auto [bx, by] = FirstSetBit('H');
+  ASSERT_GE(bx, 0) << "the font has no 'H'";
+  const platform::Image white = Solid(16, 16, PackArgb(255, 255, 255, 255), 8, 8);
+  struct Kind {
+    const char* name;
+    void (*draw)(const platform::Image&);
+    int x, y;  // a pixel the drawing covers
+  };
+  const Kind kinds[] = {
+      {"picture", [](const platform::Image& p) { platform::DrawImage(p, 100, 100); }, 100, 100},
+      {"turned picture",
+       [](const platform::Image& p) {
+         platform::SetRotation(30);
+         platform::DrawImage(p, 100, 100);
+       },
+       100, 100},
+      {"line", [](const platform::Image&) { platform::DrawLine(5, 5, 50, 5, 1); }, 20, 5},
+      {"text",
+       [](const platform::Image&) {
+         platform::SetScale(4, 4);
+         platform::DrawText("H", 40, 60);
+       },
+       40 + bx * 4 + 2, 60 + by * 4 + 2},
+  };
+  const Rgb colours[] = {{255, 255, 255}, {0, 0, 0}, {255, 50, 0}, {1, 254, 128}};
+  const Rgb backgrounds[] = {{0, 170, 170}, {100, 100, 100}};
+  for (const Kind& kind : kinds) {
+    for (const int blend : {1, 3}) {
+      for (const Rgb& colour : colours) {
+        for (const Rgb& background : backgrounds) {
+          for (const float alpha : {1.0f, 0.0f}) {
+            Background(background.r, background.g, background.b);
+            platform::SetRotation(0);
+            platform::SetScale(1, 1);
+            platform::SetBlend(blend);
+            platform::SetColor(colour.r, colour.g, colour.b);
+            platform::SetAlpha(alpha);
+            kind.draw(white);
+            const std::string label = std::string(kind.name) + ", blend " + std::to_string(blend) + ", " +
+                                      ToString(colour) + " over " + ToString(background) + " at alpha " +
+                                      (alpha > 0 ? "1" : "0");
+            ExpectPixel(kind.x, kind.y, alpha > 0 ? colour : background, 0, label);
+          }
+        }
+      }
+    }
+  }
 }
 
 // ---- Clipping and unusable input ------------------------------------------------
@@ -468,8 +526,7 @@ TEST_F(DrawTest, PicturesAreClippedAtTheScreenEdge) {
     Pixels expected;
     for (int y = c.y0; y < c.y1; ++y)
       for (int x = c.x0; x < c.x1; ++x) expected.insert({x, y});
-    EXPECT_EQ(Changed(0, 0, kWidth, kHeight, kBlack), expected) << c.name;
-    if (HasFailure()) SaveFrame(c.name);
+    ExpectChanged(0, 0, kWidth, kHeight, kBlack, expected, {255, 255, 255}, c.name);
   }
 
   // Turned over a corner: only the part inside is drawn.
@@ -484,7 +541,7 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
   struct Case {
     const char* name;
     float x1, y1, x2, y2;
-    int count;  // pixels drawn
+    int count;  // pixels drawn: a straight run from first to last
     std::pair<int, int> first, last;
   };
   // clang-format off
@@ -500,13 +557,72 @@ TEST_F(DrawTest, LinesAreClippedAtTheScreenEdge) {
   for (const Case& c : cases) {
     Background(0, 0, 0);
     platform::DrawLine(c.x1, c.y1, c.x2, c.y2, 1);
-    const Pixels changed = Changed(0, 0, kWidth, kHeight, kBlack);
-    EXPECT_EQ(static_cast<int>(changed.size()), c.count) << c.name;
-    if (c.count > 0) {
-      EXPECT_TRUE(changed.count(c.first)) << c.name;
-      EXPECT_TRUE(changed.count(c.last)) << c.name;
+    Pixels expected;
+    const auto sign = [](int d) { return (d > 0) - (d < 0); };
+    const int dx = sign(c.last.first - c.first.first), dy = sign(c.last.second - c.first.second);
+    for (int i = 0; i < c.count; ++i) expected.insert({c.first.first + i * dx, c.first.second + i * dy});
+    ASSERT_TRUE(c.count == 0 || expected.contains(c.last)) << c.name << ": the run misses its last pixel";
+    ExpectChanged(0, 0, kWidth, kHeight, kBlack, expected, {255, 255, 255}, c.name);
+  }
+}
+
+// Every pixel of a line where the line rule puts it: along the major axis
+// from the start pixel to the end pixel, the minor pixel floor(a + (b - a) *
+// (k / n)) at step k of n. Random lines, many with whole and half-pixel ends
+// whose minor coordinates fall exactly on pixel boundaries, and long ones.
+TEST_F(DrawTest, LinePixelsFollowTheLineRuleExactly) {
+  std::mt19937 random(31337);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto coordinate = [&](int kind, float extent) {
+    const float v = -50 + (extent + 100) * unit(random);
+    if (kind == 0) return std::floor(v);
+    if (kind == 1) return std::floor(v) + 0.5f;
+    if (kind == 2) return v * 40;  // far off, mostly
+    return v;
+  };
+  // Lines where k * (d / n) and d * (k / n) round to either side of a whole
+  // pixel: only the rule's own order of operations gives the right one.
+  const float kEdgeCases[][4] = {{100, 0, 144, 22}, {100, 0, 133, 22.5f}, {100, 0, 133, 27.5f}, {0, 100, 22, 144}};
+  constexpr int kLines = 200 + std::size(kEdgeCases);
+  for (int n = 0; n < kLines; ++n) {
+    const int kind = n % 4;
+    float x1 = coordinate(kind, kWidth), y1 = coordinate(kind, kHeight);
+    float x2 = coordinate(kind % 2, kWidth), y2 = coordinate(kind % 2, kHeight);
+    if (n >= 200) {
+      const float* edge = kEdgeCases[n - 200];
+      x1 = edge[0], y1 = edge[1], x2 = edge[2], y2 = edge[3];
     }
-    if (HasFailure()) SaveFrame(c.name);
+    std::set<std::pair<int, int>> expected;
+    const double fx1 = std::floor(double{x1}), fy1 = std::floor(double{y1});
+    const double fx2 = std::floor(double{x2}), fy2 = std::floor(double{y2});
+    const bool x_major = std::abs(fx2 - fx1) >= std::abs(fy2 - fy1);
+    const double major1 = x_major ? fx1 : fy1, major2 = x_major ? fx2 : fy2;
+    const double exact1 = x_major ? y1 : x1, exact2 = x_major ? y2 : x2;
+    const double steps = std::abs(major2 - major1);
+    const double direction = major2 >= major1 ? 1 : -1;
+    for (double k = 0; k <= steps; ++k) {
+      const double major = major1 + direction * k;
+      if (major < -1 || major > kWidth + 1) {  // only the steps near the screen matter
+        if ((direction > 0) == (major > kWidth)) break;
+        continue;
+      }
+      const double minor = k == 0       ? std::floor(exact1)
+                           : k == steps ? std::floor(exact2)
+                                        : std::floor(exact1 + (exact2 - exact1) * (k / steps));
+      const double px = x_major ? major : minor, py = x_major ? minor : major;
+      if (px >= 0 && px < kWidth && py >= 0 && py < kHeight)
+        expected.insert({static_cast<int>(px), static_cast<int>(py)});
+    }
+    Background(0, 0, 0);
+    platform::SetColor(255, 255, 255);
+    platform::DrawLine(x1, y1, x2, y2, 1);
+    const Pixels changed = Changed(0, 0, kWidth, kHeight, kBlack);
+    EXPECT_TRUE(changed == expected) << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2
+                                     << "): " << changed.size() << " pixels, " << expected.size() << " expected";
+    if (HasFailure()) {
+      SaveFrame("line " + std::to_string(n));
+      return;
+    }
   }
 }
 
@@ -532,8 +648,7 @@ TEST_F(DrawTest, UnusableInputDrawsNothing) {
     platform::SetScale(c.sx, c.sy);
     platform::DrawImage(picture, c.x, c.y);
     platform::DrawText("LEVEL 10", c.x, c.y);
-    EXPECT_TRUE(Changed(0, 0, kWidth, kHeight, kBlack).empty()) << c.name;
-    if (HasFailure()) SaveFrame(c.name);
+    ExpectChanged(0, 0, kWidth, kHeight, kBlack, {}, kBlack, c.name);
   }
 
   Background(0, 0, 0);

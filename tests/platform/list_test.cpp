@@ -1,6 +1,7 @@
 // Object lists and their walks, and the collection step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,19 +93,37 @@ TEST_F(ListTest, SelfRemovalContinuesWithNextAndObjectStaysUsable) {
   EXPECT_EQ(destroyed, std::vector<std::string>{"b"});
 }
 
-TEST_F(ListTest, ElementRemovedBeforeTheWalkReachesItIsNotVisited) {
-  Add("a");
-  auto b = Add("b");
-  auto c = Add("c");
-  std::vector<std::string> seen;
-  for (Thing* t : Each<Thing>(list)) {
-    seen.push_back(t->name);
-    if (t->name == "a") {
-      platform::ListRemove(list, b.get());  // the walk's next element
-      platform::ListRemove(list, c.get());
+TEST_F(ListTest, ElementsRemovedBeforeTheWalkReachesThemAreSkippedAndTheRestVisited) {
+  struct Case {
+    const char* when;                  // the element whose body removes
+    std::vector<std::string> removes;  // in this order
+    std::vector<std::string> first_walk;
+  };
+  const Case cases[] = {
+      {"a", {"b", "c", "d", "e"}, {"a"}},       // everything after the current element
+      {"a", {"b"}, {"a", "c", "d", "e"}},       // the walk's next element, in the middle
+      {"b", {"c", "d"}, {"a", "b", "e"}},       // two in a row ahead of the walk
+      {"b", {"d", "c"}, {"a", "b", "e"}},       // the same, the farther one first
+      {"b", {"b", "c"}, {"a", "b", "d", "e"}},  // itself and its successor
+      {"c", {"d", "a"}, {"a", "b", "c", "e"}},  // one ahead and one behind
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("body of ") + c.when);
+    list = New<TList>();
+    std::vector<Ref<Thing>> things;
+    for (const char* name : {"a", "b", "c", "d", "e"}) things.push_back(Add(name));
+    std::vector<std::string> seen;
+    for (Thing* t : Each<Thing>(list)) {
+      seen.push_back(t->name);
+      if (t->name != c.when) continue;
+      for (const std::string& name : c.removes) platform::ListRemove(list, things[name[0] - 'a'].get());
     }
+    EXPECT_EQ(seen, c.first_walk);
+    std::vector<std::string> left;
+    for (const Ref<Thing>& t : things)
+      if (std::find(c.removes.begin(), c.removes.end(), t->name) == c.removes.end()) left.push_back(t->name);
+    EXPECT_EQ(Walk(list), left);
   }
-  EXPECT_EQ(seen, std::vector<std::string>{"a"});
 }
 
 TEST_F(ListTest, AppendDuringWalk) {

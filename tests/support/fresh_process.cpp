@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "headless.h"
@@ -14,7 +16,10 @@ namespace testing_support {
 int WaitStatusOfFreshProcess(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
-  if (child < 0) return -1;
+  if (child < 0) {
+    ADD_FAILURE() << "cannot start a fresh process: fork failed: " << std::strerror(errno);
+    return -1;
+  }
   if (child == 0) {
     int status = 0;
     try {
@@ -29,7 +34,14 @@ int WaitStatusOfFreshProcess(const std::function<int()>& body) {
     _exit(status);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
+  pid_t waited;
+  do {
+    waited = waitpid(child, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  if (waited != child) {
+    ADD_FAILURE() << "cannot wait for the fresh process: " << std::strerror(errno);
+    return -1;
+  }
   return status;
 }
 
@@ -41,6 +53,9 @@ bool InFreshProcess(const std::function<void()>& body) {
     }
     return 0;
   });
+  if (status >= 0 && WIFSIGNALED(status))
+    ADD_FAILURE() << "the fresh process died of signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
+                  << ")";
   return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -14,12 +14,14 @@ inline constexpr int kChildThrew = 102;
 // Forks, runs `body` in the child with the headless platform installed, and
 // reports whether the child's assertions all passed (the child's failures are
 // printed as usual). A platform::headless::ProgramEnded thrown by the body is
-// the program's normal end.
+// the program's normal end. A child that cannot be started or waited for, or
+// that dies of a signal, is reported as a test failure saying so.
 bool InFreshProcess(const std::function<void()>& body);
 
 // Forks and runs `body` in the child with the headless platform installed;
 // the child exits with the status the body returns, or kChildFailed when one
-// of its assertions failed, or kChildThrew. Gives the raw wait status.
+// of its assertions failed, or kChildThrew. Gives the raw wait status, or -1
+// when the child cannot be started or waited for (a test failure says why).
 int WaitStatusOfFreshProcess(const std::function<int()>& body);
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 
 #include "headless.h"
@@ -12,8 +13,14 @@ namespace testing_support {
 std::string SaveForInspection(const platform::FrameBuffer& frame, const std::string& name) {
   std::filesystem::create_directories(KELVARION_TEST_OUTPUT_DIR);
   const std::string path = std::string(KELVARION_TEST_OUTPUT_DIR) + "/" + name + ".png";
-  platform::headless::SavePng(frame, path);
+  if (!platform::headless::SavePng(frame, path)) std::cerr << "cannot save " << path << "\n";
   return path;
+}
+
+std::string SaveComparison(const platform::FrameBuffer& actual, const platform::FrameBuffer& expected,
+                           const std::string& name) {
+  return "frame saved to " + SaveForInspection(actual, name) + ", the expected one to " +
+         SaveForInspection(expected, name + ".expected");
 }
 
 Rgb RgbOf(std::uint32_t p) {

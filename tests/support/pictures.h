@@ -1,5 +1,6 @@
-// Pixel checks that leave evidence: on a mismatch the actual frame is saved
-// as a PNG under the build's test-output folder for a person to look at.
+// Pixel checks that leave evidence: on a mismatch the actual frame, and the
+// expected one beside it, are saved as PNGs under the build's test-output
+// folder for a person to compare.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,14 @@
 
 namespace testing_support {
 
-// Saves `frame` as test-output/<name>.png and returns the path.
+// Saves `frame` as test-output/<name>.png and returns the path; a frame that
+// cannot be saved is reported on stderr.
 std::string SaveForInspection(const platform::FrameBuffer& frame, const std::string& name);
+
+// Saves the frame a check saw as test-output/<name>.png and the frame it
+// expected beside it as <name>.expected.png; returns a line naming both.
+std::string SaveComparison(const platform::FrameBuffer& actual, const platform::FrameBuffer& expected,
+                           const std::string& name);
 
 // Channels of a packed pixel, for readable assertions.
 struct Rgb {
