@@ -14,19 +14,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::FrameBuffer;
+using testing_support::CountNear;
 using testing_support::Rgb;
 using testing_support::RgbOf;
 using testing_support::Xvfb;
 
 constexpr Rgb kTeal{0, 170, 170};
-
-// How many pixels of a rectangle are within `tolerance` of a colour.
-int CountNear(const FrameBuffer& shot, int x0, int y0, int x1, int y1, Rgb colour, int tolerance) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += testing_support::Near(RgbOf(shot.At(x, y)), colour, tolerance);
-  return n;
-}
 
 // Mean grey of the player's opaque rim, 15 pixels out from the middle of the
 // field, where the player stands until the first enemy comes.

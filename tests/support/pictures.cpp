@@ -36,4 +36,11 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+int CountNear(const platform::FrameBuffer& frame, int x0, int y0, int x1, int y1, Rgb colour, int tolerance) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += Near(RgbOf(frame.At(x, y)), colour, tolerance);
+  return n;
+}
+
 }  // namespace testing_support

@@ -31,4 +31,8 @@ inline void PrintTo(const Rgb& rgb, std::ostream* os) { *os << ToString(rgb); }
 // Whether each channel differs by at most `tolerance`.
 bool Near(const Rgb& a, const Rgb& b, int tolerance);
 
+// How many pixels of the rectangle [x0, x1) x [y0, y1) are within
+// `tolerance` of a colour.
+int CountNear(const platform::FrameBuffer& frame, int x0, int y0, int x1, int y1, Rgb colour, int tolerance);
+
 }  // namespace testing_support

@@ -1,0 +1,113 @@
+// The magnet switch's main routine: start-up with its built-in pictures, then
+// one frame per iteration until Escape is held: background, side panel,
+// spawn wave, ball chance, the player, the enemies, the balls.
+#include "extra.h"
+#include "gegner.h"
+#include "lists.h"
+#include "magnet_switch_pictures.h"
+#include "platform.h"
+#include "program_main.h"
+#include "spieler.h"
+#include "state.h"
+#include "update_all.h"
+
+namespace variants {
+
+using namespace platform;
+
+namespace {
+
+// Black text over the background; the counters show what the last frame left.
+void DrawPanel(int wave) {
+  DrawText("ERFOLGE...... " + ToText(bomb), 10, 10);
+  DrawText("SPIELSTUFE... " + ToText(wave), 10, 25);
+  DrawText("------------------", 10, 35);
+  DrawText("BEDIENUNG:", 10, 55);
+  DrawText("<--  Polaritaet wechseln", 10, 70);
+  DrawText("-->  Magnetismus an/aus", 10, 85);
+  DrawText("esc  Spiel verlassen", 10, 100);
+  SetScale(3, 3);
+  DrawText("KELVARION", 10, 685);
+  SetScale(1, 1);
+  DrawText("---------------------", 10, 720);
+  DrawText("Ein Spiel vom", 10, 730);
+  DrawText("KELVARION-TEAM", 10, 745);
+}
+
+// The wave's enemies enter on one random edge, each at its own random place
+// along it, moving straight across. Each place is drawn before the enemy's
+// charge, which its construction draws.
+void SpawnWave(int wavesize) {
+  const int side = Rand(1, 4);
+  for (int i = 1; i <= wavesize; ++i) {
+    switch (side) {
+      case 1:
+        tgegner::create(0.0f, static_cast<float>(Rand(0, 768)), 1.0f, 0.0f, hard);
+        break;
+      case 2:
+        tgegner::create(static_cast<float>(Rand(0, 1024)), 0.0f, 0.0f, 1.0f, hard);
+        break;
+      case 3:
+        tgegner::create(1024.0f, static_cast<float>(Rand(0, 768)), -1.0f, 0.0f, hard);
+        break;
+      case 4:
+        tgegner::create(static_cast<float>(Rand(0, 1024)), 768.0f, 0.0f, -1.0f, hard);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void main() {
+  for (const assets::EmbeddedFile& picture : assets::kMagnetSwitchPictures)
+    IncbinAdd(picture.name, picture.data, picture.size);
+
+  list = New<TList>();
+  gegnerlist = New<TList>();
+  extralist = New<TList>();
+
+  SeedRnd(MilliSecs());
+  Graphics(1024, 768, 0, 60, 0);
+  HideMouse();
+  AutoMidHandle(1);
+  SetBlend(3);
+  textra::create();
+  const Ref<tspieler> player = New<tspieler>();
+  ListAddLast(list, player);
+  const Image bg = LoadImage("incbin::bilder/bg.png", -1);
+  int ticks = 0;
+  const int spawninterval = 300;
+  const int wavesize = 1;
+  int wave = 0;
+  SetClsColor(0, 120, 120);
+
+  for (;;) {
+    Cls();
+    SetRotation(0);
+    SetColor(0, 0, 0);
+    SetAlpha(0.2f);
+    DrawImage(bg, 512, 384, 0);
+    SetAlpha(1);
+    DrawPanel(wave);
+
+    ticks = ticks + 1;
+    if (ticks > spawninterval) {
+      ticks = 0;
+      if (hard < 100.0f) hard = Single(D(hard) + 0.5f);
+      wave = wave + 1;
+      SpawnWave(wavesize);
+    }
+    if (Rand(0, 500) < 1) textra::create();
+
+    common::UpdateAll(list);
+    common::UpdateAll(gegnerlist);
+    common::UpdateAll(extralist);
+    Flip(-1);
+    GCCollect();
+    if (KeyDown(27)) break;
+  }
+  End();
+}
+
+}  // namespace variants
