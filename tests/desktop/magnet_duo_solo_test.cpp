@@ -13,17 +13,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::FrameBuffer;
+using testing_support::CountNear;
 using testing_support::Rgb;
 using testing_support::RgbOf;
 using testing_support::Xvfb;
-
-// How many pixels of a rectangle are within `tolerance` of a colour.
-int CountNear(const FrameBuffer& shot, int x0, int y0, int x1, int y1, Rgb colour, int tolerance) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += testing_support::Near(RgbOf(shot.At(x, y)), colour, tolerance);
-  return n;
-}
 
 // How many of four points on the player's solid ring, 14 pixels out from the
 // middle of the screen where it rests until the first wave, show `colour`.
