@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -199,7 +200,7 @@ TEST(FrameLoop, AFrameDrawsSideAndPlaceThenBallChanceAndPlaceThenTwoPerBullet) {
 // One number per frame from everything drawn in it.
 std::uint64_t Digest(const platform::DrawLog& calls) {
   std::uint64_t h = 1469598103934665603u;
-  auto mix = [&h](double v) { h = (h ^ static_cast<std::uint64_t>(v * 1024)) * 1099511628211u; };
+  auto mix = [&h](double v) { h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211u; };
   for (const DrawCall& c : calls) {
     mix(static_cast<int>(c.kind));
     for (const char ch : c.what) mix(ch);
