@@ -2,14 +2,14 @@
 // one frame per iteration until Escape is held: background, side panel,
 // spawn wave, ball chance, the player, the enemies, the balls.
 #include "extra.h"
-#include "gegner.h"
 #include "lists.h"
+#include "magnet_game.h"
 #include "magnet_switch_pictures.h"
 #include "platform.h"
 #include "program_main.h"
+#include "spawn.h"
 #include "spieler.h"
 #include "state.h"
-#include "update_all.h"
 
 namespace variants {
 
@@ -32,29 +32,6 @@ void DrawPanel(int wave) {
   DrawText("---------------------", 10, 720);
   DrawText("Ein Spiel vom", 10, 730);
   DrawText("KELVARION-TEAM", 10, 745);
-}
-
-// The wave's enemies enter on one random edge, each at its own random place
-// along it, moving straight across. Each place is drawn before the enemy's
-// charge, which its construction draws.
-void SpawnWave(int wavesize) {
-  const int side = Rand(1, 4);
-  for (int i = 1; i <= wavesize; ++i) {
-    switch (side) {
-      case 1:
-        tgegner::create(0.0f, static_cast<float>(Rand(0, 768)), 1.0f, 0.0f, hard);
-        break;
-      case 2:
-        tgegner::create(static_cast<float>(Rand(0, 1024)), 0.0f, 0.0f, 1.0f, hard);
-        break;
-      case 3:
-        tgegner::create(1024.0f, static_cast<float>(Rand(0, 768)), -1.0f, 0.0f, hard);
-        break;
-      case 4:
-        tgegner::create(static_cast<float>(Rand(0, 1024)), 768.0f, 0.0f, -1.0f, hard);
-        break;
-    }
-  }
 }
 
 }  // namespace
@@ -91,18 +68,10 @@ void main() {
     SetAlpha(1);
     DrawPanel(wave);
 
-    ticks = ticks + 1;
-    if (ticks > spawninterval) {
-      ticks = 0;
-      if (hard < 100.0f) hard = Single(D(hard) + 0.5f);
-      wave = wave + 1;
-      SpawnWave(wavesize);
-    }
-    if (Rand(0, 500) < 1) textra::create();
+    if (SpawnStep(ticks, spawninterval, wavesize, 100.0f)) wave = wave + 1;
+    BallChance(500);
 
-    common::UpdateAll(list);
-    common::UpdateAll(gegnerlist);
-    common::UpdateAll(extralist);
+    UpdateLists();
     Flip(-1);
     GCCollect();
     if (KeyDown(27)) break;

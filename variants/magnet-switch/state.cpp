@@ -1,21 +1,15 @@
-// The magnet switch's game state and the values it starts from.
+// The magnet switch's own state beside the shared magnet state: magnetism,
+// off at the start.
 #include "state.h"
 
 #include "load_time_values.h"
 
 namespace variants {
 
-int bomb = 0;
-float hard = 0.5f;
 int aktiv = -1;
-int pol = 1;
-float spielerx = 512;
-float spielery = 384;
-float spielerspx = 0;
-float spielerspy = 0;
 
 namespace {
-const common::LoadTimeValues kLoadTime(bomb, hard, aktiv, pol, spielerx, spielery, spielerspx, spielerspy);
+const common::LoadTimeValues kLoadTime(aktiv);
 }  // namespace
 
 }  // namespace variants

@@ -1,5 +1,5 @@
 // The start-up, the list walks and the counters that the magnet duo and the
-// magnet solo share.
+// magnet solo share; the magnet switch shares the list walks.
 #pragma once
 
 #include <string>
