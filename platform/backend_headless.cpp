@@ -24,7 +24,7 @@ class HeadlessBackend final : public Backend {
   void Present(FrameBuffer& frame) override {
     spinning = false;
     if (keep_presents) {
-      last_presented = frame;
+      if (State().draw_pixels) last_presented = frame;  // a run that draws no pixels has no frame to keep
       present_times.push_back(now);
     }
     ++presented;

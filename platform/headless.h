@@ -45,7 +45,8 @@ std::int64_t Now();               // the virtual clock, ms
 void Spend(std::int64_t millis);  // pretend work took this long (a late frame)
 const std::vector<std::int64_t>& PresentTimes();
 // Whether presents are kept: their times and a copy of the last frame (on
-// after Install). Long runs turn it off, so that nothing grows by the frame.
+// after Install; the copy only while pixels are drawn). Long runs turn it
+// off, so that nothing grows by the frame.
 void KeepPresents(bool on);
 const FrameBuffer& Screen();         // the frame buffer as drawn so far
 const FrameBuffer& LastPresented();  // the last frame presented
