@@ -22,6 +22,7 @@
 #include "frame_scaler.h"
 #include "keymap_sdl.h"
 #include "program_name.h"
+#include "screen_updates.h"
 
 namespace platform {
 namespace {
@@ -162,7 +163,16 @@ class SdlBackend final : public Backend {
         PresentConverted(frame, *screen);
       }
     }
-    SDL_UpdateWindowSurface(window_);
+    if (lent_to_ != &frame) {
+      frame.TakeDrawn();
+      SDL_UpdateWindowSurface(window_);
+      return;
+    }
+    // Drawn in place: only what changed goes to the screen, if anything.
+    const ScreenRect send = updates_.Next(frame, frame.TakeDrawn());
+    if (send.Empty()) return;
+    const SDL_Rect rect{send.x, send.y, send.w, send.h};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
   }
   void PumpEvents(Input& input) override {
     SDL_Event event;
@@ -185,6 +195,10 @@ class SdlBackend final : public Backend {
             input.ReleaseAll();
             held_.fill(0);
           }
+          // What the screen showed of the window may be gone.
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+              event.window.event == SDL_WINDOWEVENT_RESTORED)
+            updates_.SendAll();
           break;
         default:
           // Quit and close requests among them: only the program ends itself.
@@ -227,6 +241,7 @@ class SdlBackend final : public Backend {
 
  private:
   void Lent(FrameBuffer& frame, const SDL_Surface& screen) {
+    updates_.SendAll();
     lent_to_ = &frame;
     lent_w_ = screen.w;
     lent_h_ = screen.h;
@@ -281,6 +296,7 @@ class SdlBackend final : public Backend {
   FrameBuffer* lent_to_ = nullptr;  // the frame drawing in the window surface's memory
   int lent_w_ = 0, lent_h_ = 0;     // that surface's size
   FrameScaler scaler_;
+  ScreenUpdates updates_;  // what a present of the lent frame sends
   bool cursor_hidden_ = false;
   std::array<int, Input::kKeys> held_{};
 };
