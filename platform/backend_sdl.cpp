@@ -21,8 +21,10 @@
 #include "fatal_exit.h"
 #include "frame_scaler.h"
 #include "keymap_sdl.h"
+#include "prefault.h"
 #include "program_name.h"
 #include "screen_updates.h"
+#include "start_up_environment.h"
 
 namespace platform {
 namespace {
@@ -77,6 +79,7 @@ std::string DriversToTry() {
 class SdlBackend final : public Backend {
  public:
   SdlBackend() {
+    SkipUnusedStartUp();
     // SDL would turn SIGINT and SIGTERM into quit events, which we ignore:
     // let the signals end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -125,6 +128,7 @@ class SdlBackend final : public Backend {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) Fail("cannot draw into the window");
     if (screen->w == width && screen->h == height && LikeTheFrame(*screen)) {
+      Prefault(screen->pixels, static_cast<std::size_t>(screen->pitch) * static_cast<std::size_t>(screen->h));
       frame.BorrowBlack(static_cast<std::uint32_t*>(screen->pixels), width, height, screen->pitch / 4);
       Lent(frame, *screen);
     } else {
