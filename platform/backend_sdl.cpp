@@ -172,12 +172,15 @@ class SdlBackend final : public Backend {
       SDL_UpdateWindowSurface(window_);
       return;
     }
-    // Drawn in place: only what changed goes to the screen, if anything.
+    // Drawn in place: only the rows that changed go to the screen, if any.
+    // Whole rows: the X server copies those straight from shared memory,
+    // where a part of a row takes it a slower way round.
     const ScreenRect send = updates_.Next(frame, frame.TakeDrawn());
     if (send.Empty()) return;
-    const SDL_Rect rect{send.x, send.y, send.w, send.h};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    const SDL_Rect rows{0, send.y, frame.width, send.h};
+    SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
+
   void PumpEvents(Input& input) override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
