@@ -1,8 +1,7 @@
 // Presenting a whole frame, per way a backend shows it: the SDL backend
 // drawing in place in its window surface and scaling into it for the full
-// screen (on SDL's dummy video driver, which needs no display), the
-// headless backend's copy; and the full-screen scaler on its own at the
-// screen sizes the bomb shooter meets.
+// screen (on an X display), the headless backend's copy; and the full-screen
+// scaler on its own at the screen sizes the bomb shooter meets.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -22,14 +21,24 @@ std::unique_ptr<Backend> MakeSdlBackend();
 
 namespace {
 
+// On the X display DISPLAY names (for the full screen at 1920x1080, say
+// `Xvfb :9 -screen 0 1920x1080x24` and DISPLAY=:9); skipped without one.
+// Every present sends the whole frame, as after a Cls.
 void Present(benchmark::State& state, int width, int height, int depth) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);  // a 1024x768 display in memory
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("needs an X display: set DISPLAY");
+    return;
+  }
   platform::InstallBackend(platform::MakeSdlBackend());
   platform::Graphics(width, height, depth, 60, 0);
   platform::SetClsColor(0, 170, 170);
   platform::Cls();
   platform::PlatformState& s = platform::State();
-  for (auto _ : state) s.backend->Present(s.frame);
+  for (auto _ : state) {
+    s.frame.DrawnAll();
+    s.backend->Present(s.frame);
+  }
   platform::headless::Install();
 }
 BENCHMARK_CAPTURE(Present, sdl_window_in_place, 1024, 768, 0)->Unit(benchmark::kMicrosecond);

@@ -52,13 +52,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-ticks=$(getconf CLK_TCK)
-# CPU time of a process so far (all its threads, living or ended), in ms.
+# CPU time of a process so far, in ms to the microsecond: the run time the
+# scheduler counts in ns for each of its living threads (the programs measured
+# keep their threads), not the clock ticks of /proc/PID/stat.
 cpu_ms() {
-  local stat
-  stat=$(cat "/proc/$1/stat")
-  stat=${stat##*) }  # past the command name, which may hold spaces
-  awk -v t="$ticks" '{ printf "%.0f\n", ($12 + $13) * 1000 / t }' <<<"$stat"
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.3f\n", ns / 1e6 }'
 }
 # The program's CPU ms per second over the next $1 seconds.
 cpu_per_second() {
@@ -138,8 +136,8 @@ for run in $(seq "$runs"); do
   t1=$(now_ns)
   rss=$(status_field "$child" VmRSS)
   threads=$(status_field "$child" Threads)
-  read -r play xsrv fps < <(awk -v c="$((c1 - c0))" -v x="$((x1 - x0))" -v f="$((f1 - f0))" -v ns="$((t1 - t0))" \
-    'BEGIN { f = f > 0 ? f : 1; printf "%.2f %.2f %.1f\n", c / f, x / f, f / (ns / 1e9) }')
+  read -r play xsrv fps < <(awk -v c0="$c0" -v c1="$c1" -v x0="$x0" -v x1="$x1" -v f="$((f1 - f0))" -v ns="$((t1 - t0))" \
+    'BEGIN { f = f > 0 ? f : 1; printf "%.2f %.2f %.1f\n", (c1 - c0) / f, (x1 - x0) / f, f / (ns / 1e9) }')
 
   # Paused.
   tap space

@@ -21,7 +21,10 @@
 #include "fatal_exit.h"
 #include "frame_scaler.h"
 #include "keymap_sdl.h"
+#include "prefault.h"
 #include "program_name.h"
+#include "screen_updates.h"
+#include "start_up_environment.h"
 
 namespace platform {
 namespace {
@@ -76,6 +79,7 @@ std::string DriversToTry() {
 class SdlBackend final : public Backend {
  public:
   SdlBackend() {
+    SkipUnusedStartUp();
     // SDL would turn SIGINT and SIGTERM into quit events, which we ignore:
     // let the signals end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -124,6 +128,7 @@ class SdlBackend final : public Backend {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) Fail("cannot draw into the window");
     if (screen->w == width && screen->h == height && LikeTheFrame(*screen)) {
+      Prefault(screen->pixels, static_cast<std::size_t>(screen->pitch) * static_cast<std::size_t>(screen->h));
       frame.BorrowBlack(static_cast<std::uint32_t*>(screen->pixels), width, height, screen->pitch / 4);
       Lent(frame, *screen);
     } else {
@@ -162,8 +167,20 @@ class SdlBackend final : public Backend {
         PresentConverted(frame, *screen);
       }
     }
-    SDL_UpdateWindowSurface(window_);
+    if (lent_to_ != &frame) {
+      frame.TakeDrawn();
+      SDL_UpdateWindowSurface(window_);
+      return;
+    }
+    // Drawn in place: only the rows that changed go to the screen, if any.
+    // Whole rows: the X server copies those straight from shared memory,
+    // where a part of a row takes it a slower way round.
+    const ScreenRect send = updates_.Next(frame, frame.TakeDrawn());
+    if (send.Empty()) return;
+    const SDL_Rect rows{0, send.y, frame.width, send.h};
+    SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
+
   void PumpEvents(Input& input) override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -185,6 +202,10 @@ class SdlBackend final : public Backend {
             input.ReleaseAll();
             held_.fill(0);
           }
+          // What the screen showed of the window may be gone.
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+              event.window.event == SDL_WINDOWEVENT_RESTORED)
+            updates_.SendAll();
           break;
         default:
           // Quit and close requests among them: only the program ends itself.
@@ -227,6 +248,7 @@ class SdlBackend final : public Backend {
 
  private:
   void Lent(FrameBuffer& frame, const SDL_Surface& screen) {
+    updates_.SendAll();
     lent_to_ = &frame;
     lent_w_ = screen.w;
     lent_h_ = screen.h;
@@ -281,6 +303,7 @@ class SdlBackend final : public Backend {
   FrameBuffer* lent_to_ = nullptr;  // the frame drawing in the window surface's memory
   int lent_w_ = 0, lent_h_ = 0;     // that surface's size
   FrameScaler scaler_;
+  ScreenUpdates updates_;  // what a present of the lent frame sends
   bool cursor_hidden_ = false;
   std::array<int, Input::kKeys> held_{};
 };

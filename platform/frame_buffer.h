@@ -11,6 +11,13 @@
 
 namespace platform {
 
+// A rectangle of screen pixels: from (x, y), w across and h down.
+struct ScreenRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  bool Contains(const ScreenRect& r) const { return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h; }
+};
+
 struct FrameBuffer {
   int width = 0;
   int height = 0;
@@ -37,6 +44,7 @@ struct FrameBuffer {
     width = w;
     height = h;
     pixels.assign(static_cast<std::size_t>(w) * h, 0xff000000u);
+    DrawnAll();
   }
 
   // Draws from now on into `memory` (width x height pixels, `stride` pixels
@@ -48,6 +56,7 @@ struct FrameBuffer {
     stride_ = stride;
     pixels.clear();
     pixels.shrink_to_fit();
+    DrawnAll();
   }
   // As Resize, in borrowed memory.
   void BorrowBlack(std::uint32_t* memory, int w, int h, int stride) {
@@ -58,6 +67,7 @@ struct FrameBuffer {
     borrowed_ = memory;
     stride_ = stride;
     for (int y = 0; y < height; ++y) std::fill_n(Row(y), width, 0xff000000u);
+    DrawnAll();
   }
   // Back to pixels of its own, keeping the picture; the borrowed memory may then go.
   void Own() {
@@ -66,6 +76,31 @@ struct FrameBuffer {
     borrowed_ = nullptr;
   }
   bool Borrowed() const { return borrowed_ != nullptr; }
+
+  // What has been drawn since the last TakeDrawn, as one rectangle that
+  // holds every pixel written (and perhaps a few more): the part of the
+  // frame a present has to send. Every writer of pixels reports here.
+  void Drawn(int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width);
+    y1 = std::min(y1, height);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (drawn_x0_ >= drawn_x1_) {
+      drawn_x0_ = x0, drawn_y0_ = y0, drawn_x1_ = x1, drawn_y1_ = y1;
+      return;
+    }
+    drawn_x0_ = std::min(drawn_x0_, x0);
+    drawn_y0_ = std::min(drawn_y0_, y0);
+    drawn_x1_ = std::max(drawn_x1_, x1);
+    drawn_y1_ = std::max(drawn_y1_, y1);
+  }
+  void DrawnAll() { Drawn(0, 0, width, height); }
+  ScreenRect TakeDrawn() {
+    const ScreenRect drawn{drawn_x0_, drawn_y0_, drawn_x1_ - drawn_x0_, drawn_y1_ - drawn_y0_};
+    drawn_x0_ = drawn_y0_ = drawn_x1_ = drawn_y1_ = 0;
+    return drawn;
+  }
 
   std::uint32_t At(int x, int y) const { return Row(y)[x]; }
   std::uint32_t* Row(int y) { return Base() + static_cast<std::ptrdiff_t>(y) * Stride(); }
@@ -86,6 +121,7 @@ struct FrameBuffer {
 
   std::uint32_t* borrowed_ = nullptr;
   int stride_ = 0;
+  int drawn_x0_ = 0, drawn_y0_ = 0, drawn_x1_ = 0, drawn_y1_ = 0;  // empty when x0 >= x1
 };
 
 }  // namespace platform

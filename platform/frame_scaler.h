@@ -11,10 +11,6 @@
 
 namespace platform {
 
-struct ScreenRect {
-  int x = 0, y = 0, w = 0, h = 0;
-};
-
 // The largest rectangle of the picture's proportions that fits the screen,
 // centred: the whole screen when the proportions agree.
 ScreenRect FitCentred(int picture_w, int picture_h, int screen_w, int screen_h);

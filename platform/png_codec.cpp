@@ -25,6 +25,7 @@
 #include <new>
 
 #include "image.h"
+#include "prefault.h"
 
 namespace platform {
 namespace {
@@ -285,6 +286,8 @@ bool DecodePng(const void* data, std::size_t size, DecodedPng& out, std::string&
   std::vector<std::uint32_t> texels;
   std::vector<png_bytep> rows;
   try {
+    texels.reserve(std::size_t{width} * height);
+    Prefault(texels.data(), texels.capacity() * sizeof(std::uint32_t));
     texels.resize(std::size_t{width} * height);
     rows.resize(height);
   } catch (const std::bad_alloc&) {

@@ -8,6 +8,7 @@ namespace platform {
 
 void RasterClear(FrameBuffer& frame, std::uint32_t colour) {
   for (int y = 0; y < frame.height; ++y) std::fill_n(frame.Row(y), frame.width, colour | 0xff000000u);
+  frame.DrawnAll();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // RasterImage: checks a draw and picks the way to draw it.
 #include "raster.h"
 #include "raster_image_paths.h"
+#include "raster_placement.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ void RasterImage(FrameBuffer& frame, const TImage& image, float x, float y, cons
   if (!placement) return;
   const RasterTexels& texels = PreparedTexels(image);
   if (texels.Clear()) return;
+  MarkDrawn(frame, *placement, {0, 0, static_cast<double>(image.width), static_cast<double>(image.height)});
   if (placement->AxisAligned()) {
     raster::DrawAligned(frame, texels, *placement, ink);
   } else {

@@ -83,6 +83,12 @@ void RasterLine(FrameBuffer& frame, float x1, float y1, float x2, float y2, bool
     return Axis{ea, eb, static_cast<std::int64_t>(std::floor(ea)), static_cast<std::int64_t>(std::floor(eb)), limit};
   };
   const Axis x = axis(x1, x2, frame.width), y = axis(y1, y2, frame.height);
+  // Every plotted pixel lies between the ends' pixels, give or take one.
+  const auto within = [](std::int64_t p, int limit) {
+    return static_cast<int>(std::clamp<std::int64_t>(p, -2, limit + 2));
+  };
+  frame.Drawn(within(std::min(x.pixel1, x.pixel2) - 1, x.limit), within(std::min(y.pixel1, y.pixel2) - 1, y.limit),
+              within(std::max(x.pixel1, x.pixel2) + 2, x.limit), within(std::max(y.pixel1, y.pixel2) + 2, y.limit));
   const bool x_major = std::abs(x.pixel2 - x.pixel1) >= std::abs(y.pixel2 - y.pixel1);
   const Axis& major = x_major ? x : y;
   const Axis& minor = x_major ? y : x;

@@ -59,19 +59,20 @@ std::optional<Placement> Placement::Make(double x, double y, double handle_x, do
   return p;
 }
 
-PixelSpan Placement::Rows(const TexelRect& r, int height) const {
-  double top = 0, bottom = 0;
+PixelSpan Placement::Reach(const TexelRect& r, int limit, bool across) const {
+  double low = 0, high = 0;
   bool first = true;
   for (double u : {r.u0, r.u1}) {
     for (double v : {r.v0, r.v1}) {
-      const double sy = y_ + sin_ * sx_ * (u - hx_) + cos_ * sy_ * (v - hy_);
-      top = first ? sy : std::min(top, sy);
-      bottom = first ? sy : std::max(bottom, sy);
+      const double du = sx_ * (u - hx_), dv = sy_ * (v - hy_);
+      const double s = across ? x_ + cos_ * du - sin_ * dv : y_ + sin_ * du + cos_ * dv;
+      low = first ? s : std::min(low, s);
+      high = first ? s : std::max(high, s);
       first = false;
     }
   }
-  // Centres py + 0.5 in [top, bottom], a row of margin for rounding.
-  return {std::max(0, Floor(top - 0.5, height) - 1), std::min(height, Ceil(bottom - 0.5, height) + 2)};
+  // Centres p + 0.5 in [low, high], a pixel of margin for rounding.
+  return {std::max(0, Floor(low - 0.5, limit) - 1), std::min(limit, Ceil(high - 0.5, limit) + 2)};
 }
 
 PixelSpan Placement::SpanOfU(int py, const TexelRect& r, int width) const {

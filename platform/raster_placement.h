@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "frame_buffer.h"
+
 namespace platform::raster {
 
 // [u0, u1) x [v0, v1) in texel units.
@@ -52,8 +54,9 @@ class Placement {
   double RowScale() const { return cos_ * sy_; }
 
   // Rows of a frame `height` high that may hold covered pixels (a few more
-  // than needed at most).
-  PixelSpan Rows(const TexelRect& r, int height) const;
+  // than needed at most), and the same for columns.
+  PixelSpan Rows(const TexelRect& r, int height) const { return Reach(r, height, false); }
+  PixelSpan ReachedColumns(const TexelRect& r, int width) const { return Reach(r, width, true); }
   // The covered pixels of row py within [0, width).
   PixelSpan Span(int py, const TexelRect& r, int width) const;
   // Axis-aligned only: the covered columns within [0, width) and the covered
@@ -69,6 +72,7 @@ class Placement {
   double RowU(int py) const { return hx_ + (cos_ * (0.5 - x_) + sin_ * Dy(py)) * inv_sx_; }
   double RowV(int py) const { return hy_ + (cos_ * Dy(py) - sin_ * (0.5 - x_)) * inv_sy_; }
   PixelSpan SpanOfU(int py, const TexelRect& r, int width) const;
+  PixelSpan Reach(const TexelRect& r, int limit, bool across) const;
   bool RowCovered(int py, const TexelRect& r) const;
 
   double x_ = 0, y_ = 0, hx_ = 0, hy_ = 0;
@@ -77,5 +81,11 @@ class Placement {
   double u_step_ = 1, v_step_ = 0;          // per pixel along a row
   double inv_u_step_ = 1, inv_v_step_ = 0;  // 0 where the step is 0
 };
+
+// Reports to the frame the pixels a draw of `r` placed so may cover.
+inline void MarkDrawn(FrameBuffer& frame, const Placement& placement, const TexelRect& r) {
+  const PixelSpan columns = placement.ReachedColumns(r, frame.width), rows = placement.Rows(r, frame.height);
+  frame.Drawn(columns.begin, rows.begin, columns.end, rows.end);
+}
 
 }  // namespace platform::raster

@@ -108,6 +108,8 @@ void RasterText(FrameBuffer& frame, std::string_view text, float x, float y, con
   if (ink.invisible) return;
   const auto placement = raster::Placement::Make(x, y, 0, 0, state.scale_x, state.scale_y, state.rotation);
   if (!placement) return;
+  MarkDrawn(frame, *placement,
+            {0, 0, static_cast<double>(text.size()) * kGlyphWidth, static_cast<double>(kGlyphHeight)});
   switch (ink.kind) {
     case BlendKind::kMask:
       return DrawTextAs<BlendKind::kMask>(frame, text, x, y, *placement, ink);

@@ -1,7 +1,8 @@
 // The desktop tests' probe program: draws the frame described in
 // probe_frame.h, presents it, says "ready", then reports the input it gets
 // on stdout, one line each ("hit 65", "click 1", "down 37", "up 37"), until
-// Escape is held at the end of a frame. FRAME_PROBE_DEPTH, if set and not 0,
+// Escape is held at the end of a frame. A click also draws the mark over the
+// frame. FRAME_PROBE_DEPTH, if set and not 0,
 // asks Graphics for the full screen.
 #include <array>
 #include <cstdint>
@@ -82,8 +83,12 @@ void platform::ProgramMain() {
       if (down != was_down[key]) Say(down ? "down" : "up", key);
       was_down[key] = down;
     }
-    for (int button = 1; button < 8; ++button)
-      for (int hits = MouseHit(button); hits > 0; --hits) Say("click", button);
+    for (int button = 1; button < 8; ++button) {
+      for (int hits = MouseHit(button); hits > 0; --hits) {
+        Say("click", button);
+        FillBlock(probe::kMark);
+      }
+    }
   } while (!KeyDown(27));
   End();
 }

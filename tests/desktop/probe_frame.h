@@ -42,6 +42,10 @@ inline constexpr std::array<Colour, 4> kPictureSquares{{
     {0, 0, 0},      // bottom right
 }};
 
+// Drawn over the frame after each click, the probe's only drawing after its
+// first frame.
+inline constexpr Block kMark{600, 520, 40, 24, {250, 20, 120}};
+
 inline constexpr const char* kReady = "ready";  // printed once the frame is on screen
 
 }  // namespace probe

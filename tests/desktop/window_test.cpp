@@ -271,6 +271,52 @@ TEST_F(ProbeWindow, MouseButtonsArriveAsLeftOneRightTwoMiddleThree) {
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
 }
 
+// Pixels of `shot` that differ from `before` with the mark drawn over it.
+int MarkMismatches(const platform::FrameBuffer& before, const platform::FrameBuffer& shot, std::string& first) {
+  const probe::Block& m = probe::kMark;
+  int wrong = 0;
+  for (int y = 0; y < before.height; ++y) {
+    for (int x = 0; x < before.width; ++x) {
+      const bool marked = x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height;
+      const Rgb expected = marked ? RgbOfColour(m.colour) : RgbOf(before.At(x, y));
+      if (RgbOf(shot.At(x, y)) == expected) continue;
+      if (wrong++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + ToString(RgbOf(shot.At(x, y))) +
+                " instead of " + ToString(expected);
+    }
+  }
+  return wrong;
+}
+
+// The probe draws nothing but the mark after its first frame: the screen
+// shows that small part drawn in place over the frame, pixel for pixel, and
+// keeps showing it while frames with nothing new, or the same mark again, go by.
+TEST_F(ProbeWindow, APartDrawnLaterShowsExactlyOverTheShownFrame) {
+  ASSERT_NO_FATAL_FAILURE(StartProbe());
+  const platform::FrameBuffer before = Shot({}, "desktop_before_mark");
+  ASSERT_EQ(before.width, probe::kFrameWidth) << x_.last_failure();
+  ASSERT_EQ(before.height, probe::kFrameHeight);
+  ASSERT_THAT(Mismatches(before, {}), IsEmpty());
+
+  const probe::Block& m = probe::kMark;
+  for (const char* when : {"first click", "second click"}) {
+    ASSERT_TRUE(x_.Click(window_, 300, 400)) << x_.last_failure();
+    EXPECT_THAT(Hits(report_->Until("click 1", kInputTimeout)), ElementsAre("click 1")) << when;
+    platform::FrameBuffer shot;
+    const bool marked = x_.WaitForScreen(
+        window_, [&](const platform::FrameBuffer& s) { return RgbOf(s.At(m.x + 1, m.y + 1)) == RgbOfColour(m.colour); },
+        kInputTimeout, shot);
+    ASSERT_TRUE(marked) << when << ": " << x_.last_failure();
+    std::this_thread::sleep_for(200ms);  // a dozen frames with nothing new
+    ASSERT_TRUE(x_.WaitForScreen(
+        window_, [](const platform::FrameBuffer&) { return true; }, kInputTimeout, shot));
+    testing_support::SaveForInspection(shot, "desktop_mark");
+    std::string first;
+    EXPECT_EQ(MarkMismatches(before, shot, first), 0) << when << ", first at " << first;
+  }
+  ASSERT_NO_FATAL_FAILURE(EndWithEscape());
+}
+
 TEST_F(ProbeWindow, HeldKeyIsOnePressAndStaysDownUntilReleased) {
   ASSERT_NO_FATAL_FAILURE(StartProbe());
   ASSERT_TRUE(x_.KeyDown(window_, "Left")) << x_.last_failure();
