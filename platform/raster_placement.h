@@ -11,7 +11,10 @@
 // What is sampled there is not this file's concern.
 #pragma once
 
+#include <algorithm>
 #include <optional>
+
+#include "whole_pixels.h"
 
 namespace platform::raster {
 
@@ -27,6 +30,28 @@ struct PixelSpan {
   bool Empty() const { return begin >= end; }
   int Size() const { return Empty() ? 0 : end - begin; }
 };
+
+namespace placement_detail {
+
+// Pixel indices kept to [-1, limit + 1].
+inline int Floor(double value, int limit) { return static_cast<int>(FloorWithin(value, -1.0, limit + 1.0)); }
+inline int Ceil(double value, int limit) { return static_cast<int>(CeilWithin(value, -1.0, limit + 1.0)); }
+
+// The integers p within [0, limit) whose a + b * p lies in [lo, hi), with
+// inv_b = 1 / b.
+inline PixelSpan Solve(double a, double b, double inv_b, double lo, double hi, int limit) {
+  PixelSpan span;
+  if (b > 0) {
+    span = {Ceil((lo - a) * inv_b, limit), Ceil((hi - a) * inv_b, limit)};
+  } else if (b < 0) {
+    span = {Floor((hi - a) * inv_b, limit) + 1, Floor((lo - a) * inv_b, limit) + 1};
+  } else if (a >= lo && a < hi) {
+    span = {0, limit};
+  }
+  return {std::max(span.begin, 0), std::min(span.end, limit)};
+}
+
+}  // namespace placement_detail
 
 class Placement {
  public:
@@ -54,8 +79,13 @@ class Placement {
   // Rows of a frame `height` high that may hold covered pixels (a few more
   // than needed at most).
   PixelSpan Rows(const TexelRect& r, int height) const;
-  // The covered pixels of row py within [0, width).
-  PixelSpan Span(int py, const TexelRect& r, int width) const;
+  // The covered pixels of row py within [0, width). Inline: drawing asks
+  // for every row.
+  PixelSpan Span(int py, const TexelRect& r, int width) const {
+    const PixelSpan across = SpanOfU(py, r, width);
+    const PixelSpan down = placement_detail::Solve(RowV(py), v_step_, inv_v_step_, r.v0, r.v1, width);
+    return {std::max(across.begin, down.begin), std::min(across.end, down.end)};
+  }
   // Axis-aligned only: the covered columns within [0, width) and the covered
   // rows within [0, height); the same pixels as Span gives row by row.
   PixelSpan Columns(const TexelRect& r, int width) const;
@@ -68,7 +98,9 @@ class Placement {
   // u and v at the centre of pixel (0, py), the start of the row's line.
   double RowU(int py) const { return hx_ + (cos_ * (0.5 - x_) + sin_ * Dy(py)) * inv_sx_; }
   double RowV(int py) const { return hy_ + (cos_ * Dy(py) - sin_ * (0.5 - x_)) * inv_sy_; }
-  PixelSpan SpanOfU(int py, const TexelRect& r, int width) const;
+  PixelSpan SpanOfU(int py, const TexelRect& r, int width) const {
+    return placement_detail::Solve(RowU(py), u_step_, inv_u_step_, r.u0, r.u1, width);
+  }
   bool RowCovered(int py, const TexelRect& r) const;
 
   double x_ = 0, y_ = 0, hx_ = 0, hy_ = 0;
