@@ -18,8 +18,9 @@
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
-// The four-pixel ways pass 256-bit vectors only within functions built for
-// AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+// The wider ways pass 256-bit and 512-bit vectors only within functions
+// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
+// does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
@@ -219,7 +220,7 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   }
 }
 
-// The ways above four pixels at a time.
+// The ways above four and eight pixels at a time.
 template <BlendKind kKind>
 KELVARION_FOUR_PIXELS void CopyFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
                                     const Tables& tables, const Ink ink) {
@@ -234,6 +235,21 @@ template <BlendKind kKind>
 KELVARION_FOUR_PIXELS void ShiftFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
                                      const Tables& tables, const Ink ink) {
   Shift<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+KELVARION_EIGHT_PIXELS void CopyEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                      const Tables& tables, const Ink ink) {
+  Copy<kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+KELVARION_EIGHT_PIXELS void MagnifiedEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
+                                           PixelSpan rows, Tables& tables, const Ink ink) {
+  Magnified<kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
+}
+template <BlendKind kKind>
+KELVARION_EIGHT_PIXELS void ShiftEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
+                                       PixelSpan rows, const Tables& tables, const Ink ink) {
+  Shift<kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
 }
 
 template <BlendKind kKind>
@@ -287,12 +303,13 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    AtEitherWidth(CopyFour<kKind>, Copy<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    AtAnyWidth(CopyEight<kKind>, CopyFour<kKind>, Copy<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else if (Shifted(tables.columns)) {
-    AtEitherWidth(ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    AtAnyWidth(ShiftEight<kKind>, ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
     PrepareRuns(tables);
-    AtEitherWidth(MagnifiedFour<kKind>, Magnified<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    AtAnyWidth(MagnifiedEight<kKind>, MagnifiedFour<kKind>, Magnified<kKind, Lanes>, frame, texels, columns, rows,
+               tables, ink);
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }

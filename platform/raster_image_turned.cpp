@@ -2,12 +2,14 @@
 // mapped back to texel space, stepping the map in fixed point along the
 // row's span, and sampled there. Work is limited to the spans of the
 // picture's reach (its non-transparent part) within the frame. Two pixels a
-// step, or four with AVX2 (raster_lanes.h), the same pixels either way.
+// step, four with AVX2 or eight with AVX-512 (raster_lanes.h), the same
+// pixels every way.
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
-// The four-pixel way passes 256-bit vectors only within a function built
-// for AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+// The wider ways pass 256-bit and 512-bit vectors only within functions
+// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
+// does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
@@ -28,6 +30,11 @@ inline FourCoordinates Spaced(std::int64_t at, std::int64_t step, WideLanes) {
   return FourCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step),
                          static_cast<std::uint64_t>(at + 2 * step), static_cast<std::uint64_t>(at + 3 * step)};
 }
+inline EightCoordinates Spaced(std::int64_t at, std::int64_t step, WiderLanes) {
+  const auto first = static_cast<std::uint64_t>(at), by = static_cast<std::uint64_t>(step);
+  return EightCoordinates{first,          first + by,     first + 2 * by, first + 3 * by,
+                          first + 4 * by, first + 5 * by, first + 6 * by, first + 7 * by};
+}
 
 // The texel pairs at each footprint row (`at[k]` for pixel k), rearranged so
 // that one vector holds every left texel and another every right texel.
@@ -41,6 +48,16 @@ inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WideLa
   const FourPixels y = Interleave(at[2] + offset, at[3] + offset);
   left = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 0, 1, 4, 5)), WideLanes);
   right = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 2, 3, 6, 7)), WideLanes);
+}
+inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WiderLanes& left, WiderLanes& right) {
+  const FourPixels x0 = Interleave(at[0] + offset, at[1] + offset), x1 = Interleave(at[2] + offset, at[3] + offset);
+  const FourPixels x2 = Interleave(at[4] + offset, at[5] + offset), x3 = Interleave(at[6] + offset, at[7] + offset);
+  const EightPixels first = __builtin_shufflevector(x0, x1, 0, 1, 2, 3, 4, 5, 6, 7);
+  const EightPixels second = __builtin_shufflevector(x2, x3, 0, 1, 2, 3, 4, 5, 6, 7);
+  const EightPixels lefts = __builtin_shufflevector(first, second, 0, 1, 4, 5, 8, 9, 12, 13);
+  const EightPixels rights = __builtin_shufflevector(first, second, 2, 3, 6, 7, 10, 11, 14, 15);
+  left = __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(lefts), WiderLanes);
+  right = __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(rights), WiderLanes);
 }
 
 template <BlendKind kKind, typename V>
@@ -102,8 +119,14 @@ KELVARION_FOUR_PIXELS void DrawTurnedFour(FrameBuffer& frame, const RasterTexels
 }
 
 template <BlendKind kKind>
+KELVARION_EIGHT_PIXELS void DrawTurnedEight(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
+                                            const Ink ink) {
+  DrawTurnedAs<kKind, WiderLanes>(frame, texels, placement, ink);
+}
+
+template <BlendKind kKind>
 void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
-  AtEitherWidth(DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
+  AtAnyWidth(DrawTurnedEight<kKind>, DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
 }
 
 }  // namespace

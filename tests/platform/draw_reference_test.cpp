@@ -357,12 +357,15 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
   }
 }
 
-// The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one,
-// shifted, magnified and turned placements of every ink: the very same pixels.
-TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
+// The four-pixel ways (AVX2) and the eight-pixel ones (AVX-512) against the
+// two-pixel ones, on one-to-one, shifted, magnified and turned placements of
+// every ink: the very same pixels.
+TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
   namespace raster = platform::raster;
   bool& wide = raster::WideLanesInUse();
+  bool& wider = raster::WiderLanesInUse();
   if (!wide) GTEST_SKIP() << "this processor has no AVX2";
+  const bool eight_pixels = wider;
   std::mt19937 random(9090);
   std::uniform_real_distribution<float> unit(0, 1);
   const platform::FrameBuffer base = NoiseFrame(random, 160, 120);
@@ -400,12 +403,16 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
       }
     };
 
-    platform::FrameBuffer four = base, two = base;
-    draw(four);
-    wide = false;
+    platform::FrameBuffer eight = base, four = base, two = base;
+    wide = false, wider = false;
     draw(two);
     wide = true;
-    EXPECT_EQ(DifferingPixels(four, two, Describe(*picture, p)), 0);
+    draw(four);
+    EXPECT_EQ(DifferingPixels(four, two, "four pixels a step: " + Describe(*picture, p)), 0);
+    wider = eight_pixels;
+    if (!eight_pixels) continue;
+    draw(eight);
+    EXPECT_EQ(DifferingPixels(eight, two, "eight pixels a step: " + Describe(*picture, p)), 0);
   }
 }
 
