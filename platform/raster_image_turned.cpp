@@ -4,6 +4,10 @@
 // picture's reach (its non-transparent part) within the frame. Two pixels a
 // step, four with AVX2 or eight with AVX-512 (raster_lanes.h), the same
 // pixels every way.
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
@@ -60,6 +64,39 @@ inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WiderL
   right = __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(rights), WiderLanes);
 }
 
+#if defined(__x86_64__)
+// Eight footprints at once (AVX-512): the texel pairs of their top and
+// bottom rows gathered by the processor, the left texels and the right ones
+// of each row widened apart, as Gather does. False, with nothing widened,
+// when every texel gathered has alpha 0.
+// The low halves of eight 64-bit values, as eight pixels widened.
+inline WiderLanes WidenLowHalves(EightCoordinates values) {
+  return __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(__builtin_convertvector(values, EightPixels)),
+                                 WiderLanes);
+}
+
+// Eight footprints at once (AVX-512): the texel pairs of their top and
+// bottom rows gathered by the processor, the left texels and the right ones
+// of each row widened apart, as Gather does. False, with nothing widened,
+// when every texel gathered has alpha 0.
+[[gnu::target("avx512bw")]] inline bool GatherEight(const std::uint32_t* padded, int stride, EightCoordinates us,
+                                                    EightCoordinates vs, WiderLanes& top_left, WiderLanes& top_right,
+                                                    WiderLanes& bottom_left, WiderLanes& bottom_right) {
+  const EightCoordinates at = (vs >> 32) * static_cast<std::uint64_t>(stride) + (us >> 32);
+  const __m512i none = _mm512_setzero_si512(), where = reinterpret_cast<__m512i>(at);
+  const auto top = reinterpret_cast<EightCoordinates>(_mm512_mask_i64gather_epi64(none, 0xff, where, padded, 4));
+  const auto bottom =
+      reinterpret_cast<EightCoordinates>(_mm512_mask_i64gather_epi64(none, 0xff, where, padded + stride, 4));
+  const __m512i alphas = _mm512_set1_epi64(static_cast<long long>(0xff000000ff000000u));
+  if (_mm512_test_epi64_mask(reinterpret_cast<__m512i>(top | bottom), alphas) == 0) return false;
+  top_left = WidenLowHalves(top);
+  top_right = WidenLowHalves(top >> 32);
+  bottom_left = WidenLowHalves(bottom);
+  bottom_right = WidenLowHalves(bottom >> 32);
+  return true;
+}
+#endif
+
 template <BlendKind kKind, typename V>
 void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
   constexpr int kStep = kPixelsIn<V>;
@@ -85,25 +122,50 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
       return padded + (at_v >> 32) * stride + (at_u >> 32);
     };
     const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
-    auto us = Spaced(u, du, V{});
-    auto vs = Spaced(v, dv, V{});
-    const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
+    // The next pixels, as many as W holds, at coordinates `us` and `vs`.
     int px = span.begin;
-    for (; px + kStep <= span.end; px += kStep, u += kStep * du, v += kStep * dv, us += us_step, vs += vs_step) {
-      const std::uint32_t* at[kStep];
+    const auto step = [&]<typename W>(W, auto us, auto vs) {
+      constexpr int kCount = kPixelsIn<W>;
+#if defined(__x86_64__)
+      if constexpr (kCount == 8) {
+        W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
+        if (GatherEight(padded, stride, us, vs, top_left_texels, top_right_texels, bottom_left_texels,
+                        bottom_right_texels)) {
+          const W fy = FractionLanes(vs);
+          const W left = Lerp(top_left_texels, bottom_left_texels, fy);
+          const W right = Lerp(top_right_texels, bottom_right_texels, fy);
+          BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+        }
+        px += kCount, u += kCount * du, v += kCount * dv;
+        return;
+      }
+#endif
+      const std::uint32_t* at[kCount];
       std::uint64_t seen = 0;
-      for (int k = 0; k < kStep; ++k) {
+      for (int k = 0; k < kCount; ++k) {
         at[k] = top_left(u + k * du, v + k * dv);
         seen |= LoadTwo(at[k]) | LoadTwo(at[k] + stride);
       }
-      if ((seen & kAlphas) == 0) continue;
-      V top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
-      Gather(at, 0, top_left_texels, top_right_texels);
-      Gather(at, stride, bottom_left_texels, bottom_right_texels);
-      const V fy = FractionLanes(vs);
-      const V left = Lerp(top_left_texels, bottom_left_texels, fy);
-      const V right = Lerp(top_right_texels, bottom_right_texels, fy);
-      BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+      if ((seen & kAlphas) != 0) {
+        W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
+        Gather(at, 0, top_left_texels, top_right_texels);
+        Gather(at, stride, bottom_left_texels, bottom_right_texels);
+        const W fy = FractionLanes(vs);
+        const W left = Lerp(top_left_texels, bottom_left_texels, fy);
+        const W right = Lerp(top_right_texels, bottom_right_texels, fy);
+        BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+      }
+      px += kCount, u += kCount * du, v += kCount * dv;
+    };
+    if (px + kStep <= span.end) {
+      auto us = Spaced(u, du, V{});
+      auto vs = Spaced(v, dv, V{});
+      const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
+      for (; px + kStep <= span.end; us += us_step, vs += vs_step) step(V{}, us, vs);
+    }
+    // Eight pixels a step leave up to seven: four of them at once.
+    if constexpr (kStep > 4) {
+      if (px + 4 <= span.end) step(WideLanes{}, Spaced(u, du, WideLanes{}), Spaced(v, dv, WideLanes{}));
     }
     for (; px < span.end; ++px, u += du, v += dv) {
       const std::uint32_t* first = top_left(u, v);
