@@ -134,6 +134,9 @@ inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& 
   const V samples = SpreadAs<V>(sample);
   int i = 0;
   for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) BlendInto<kKind>(pixels + i, samples, ink);
+  if constexpr (kPixelsIn < V >> 4) {  // eight a step leave up to seven: four of them at once
+    if (i + 4 <= count) BlendInto<kKind>(pixels + i, SpreadAs<WideLanes>(sample), ink), i += 4;
+  }
   for (; i < count; ++i) BlendOne<kKind>(pixels[i], sample, ink);
 }
 

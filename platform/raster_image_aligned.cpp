@@ -164,6 +164,15 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
       int i = run.begin;
       for (; i + kStep <= end; i += kStep)
         BlendInto<kKind>(pixels + i, Lerp(left, right, WeightsFrom<V>(weights, i)), ink);
+      if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
+        if (i + 4 <= end) {
+          const WideLanes four = Lerp(SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3)),
+                                      SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7)),
+                                      WeightsFrom<WideLanes>(weights, i));
+          BlendInto<kKind>(pixels + i, four, ink);
+          i += 4;
+        }
+      }
       for (; i < end; ++i)
         BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
     }

@@ -4,9 +4,7 @@
 // picture's reach (its non-transparent part) within the frame. Two pixels a
 // step, four with AVX2 or eight with AVX-512 (raster_lanes.h), the same
 // pixels every way.
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+#include <vector>
 
 #include "raster_image_paths.h"
 #include "raster_sample.h"
@@ -64,38 +62,18 @@ inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WiderL
   right = __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(rights), WiderLanes);
 }
 
-#if defined(__x86_64__)
-// Eight footprints at once (AVX-512): the texel pairs of their top and
-// bottom rows gathered by the processor, the left texels and the right ones
-// of each row widened apart, as Gather does. False, with nothing widened,
-// when every texel gathered has alpha 0.
-// The low halves of eight 64-bit values, as eight pixels widened.
-inline WiderLanes WidenLowHalves(EightCoordinates values) {
-  return __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(__builtin_convertvector(values, EightPixels)),
-                                 WiderLanes);
-}
+// Where a row's drawing starts: its covered pixels and the filter
+// coordinates of the first of them.
+struct RowStart {
+  int py, begin, end;
+  std::int64_t u, v;
+};
 
-// Eight footprints at once (AVX-512): the texel pairs of their top and
-// bottom rows gathered by the processor, the left texels and the right ones
-// of each row widened apart, as Gather does. False, with nothing widened,
-// when every texel gathered has alpha 0.
-[[gnu::target("avx512bw")]] inline bool GatherEight(const std::uint32_t* padded, int stride, EightCoordinates us,
-                                                    EightCoordinates vs, WiderLanes& top_left, WiderLanes& top_right,
-                                                    WiderLanes& bottom_left, WiderLanes& bottom_right) {
-  const EightCoordinates at = (vs >> 32) * static_cast<std::uint64_t>(stride) + (us >> 32);
-  const __m512i none = _mm512_setzero_si512(), where = reinterpret_cast<__m512i>(at);
-  const auto top = reinterpret_cast<EightCoordinates>(_mm512_mask_i64gather_epi64(none, 0xff, where, padded, 4));
-  const auto bottom =
-      reinterpret_cast<EightCoordinates>(_mm512_mask_i64gather_epi64(none, 0xff, where, padded + stride, 4));
-  const __m512i alphas = _mm512_set1_epi64(static_cast<long long>(0xff000000ff000000u));
-  if (_mm512_test_epi64_mask(reinterpret_cast<__m512i>(top | bottom), alphas) == 0) return false;
-  top_left = WidenLowHalves(top);
-  top_right = WidenLowHalves(top >> 32);
-  bottom_left = WidenLowHalves(bottom);
-  bottom_right = WidenLowHalves(bottom >> 32);
-  return true;
+// Reused from draw to draw (the platform runs on one thread).
+std::vector<RowStart>& RowStarts() {
+  static std::vector<RowStart> starts;
+  return starts;
 }
-#endif
 
 template <BlendKind kKind, typename V>
 void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
@@ -107,17 +85,37 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
   const std::int64_t du = FilterStep(placement.UStep()), dv = FilterStep(placement.VStep());
   const int stride = texels.stride;
   const std::uint32_t* padded = texels.padded.data();
-  for (int py = rows.begin; py < rows.end; ++py) {
-    const PixelSpan span = placement.Span(py, reach, frame.width);
-    if (span.Empty()) continue;
-    std::int64_t u = FilterCoordinate(placement.U(span.begin, py), texels.width) + kRounding;
-    std::int64_t v = FilterCoordinate(placement.V(span.begin, py), texels.height) + kRounding;
+  // Every row's start first, then the pixels: worked out together, the
+  // rows' starts do not wait on drawing that went before.
+  std::vector<RowStart>& starts = RowStarts();
+  starts.resize(static_cast<std::size_t>(rows.Size()));
+  std::size_t drawn = 0;
+  const auto start = [&](int py, PixelSpan span, double at_u, double at_v) {
+    if (span.Empty()) return;
+    const std::int64_t u = FilterCoordinate(at_u, texels.width) + kRounding;
+    const std::int64_t v = FilterCoordinate(at_v, texels.height) + kRounding;
     // The span's ends lie inside the picture, so every footprint between
     // them does; a row that fails this (absurd input) is left out.
     const std::int64_t steps = span.Size() - 1;
-    if (!Within(u, u + steps * du, texels.width) || !Within(v, v + steps * dv, texels.height)) continue;
+    if (!Within(u, u + steps * du, texels.width) || !Within(v, v + steps * dv, texels.height)) return;
+    starts[drawn++] = {py, span.begin, span.end, u, v};
+  };
+  int py = rows.begin;
+  if constexpr (kStep >= 4) {  // built for AVX2 or AVX-512: four rows' spans at once
+    for (; py + 4 <= rows.end; py += 4) {
+      const Placement::FourRows four = placement.SpansOfFour(py, reach, frame.width);
+      for (int k = 0; k < 4; ++k) start(py + k, {four.begin[k], four.end[k]}, four.u[k], four.v[k]);
+    }
+  }
+  for (; py < rows.end; ++py) {
+    const PixelSpan span = placement.Span(py, reach, frame.width);
+    start(py, span, placement.U(span.begin, py), placement.V(span.begin, py));
+  }
 
-    std::uint32_t* row = frame.Row(py);
+  for (std::size_t r = 0; r < drawn; ++r) {
+    const PixelSpan span{starts[r].begin, starts[r].end};
+    std::int64_t u = starts[r].u, v = starts[r].v;
+    std::uint32_t* row = frame.Row(starts[r].py);
     const auto top_left = [&](std::int64_t at_u, std::int64_t at_v) {
       return padded + (at_v >> 32) * stride + (at_u >> 32);
     };
@@ -126,20 +124,6 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     int px = span.begin;
     const auto step = [&]<typename W>(W, auto us, auto vs) {
       constexpr int kCount = kPixelsIn<W>;
-#if defined(__x86_64__)
-      if constexpr (kCount == 8) {
-        W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
-        if (GatherEight(padded, stride, us, vs, top_left_texels, top_right_texels, bottom_left_texels,
-                        bottom_right_texels)) {
-          const W fy = FractionLanes(vs);
-          const W left = Lerp(top_left_texels, bottom_left_texels, fy);
-          const W right = Lerp(top_right_texels, bottom_right_texels, fy);
-          BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
-        }
-        px += kCount, u += kCount * du, v += kCount * dv;
-        return;
-      }
-#endif
       const std::uint32_t* at[kCount];
       std::uint64_t seen = 0;
       for (int k = 0; k < kCount; ++k) {

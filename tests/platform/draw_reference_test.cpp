@@ -382,6 +382,7 @@ TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
     if (n % 6 == 1) p.sx = 2 + 10 * unit(random), p.sy = 1 + 5 * unit(random);  // magnified
     if (n % 3 == 2)
       p.rotation = -400 + 800 * unit(random), p.sx = 0.3f + 3 * unit(random), p.sy = 0.3f + 3 * unit(random);
+    if (n % 9 == 8) p.rotation = n % 2 ? 90.0f : 270.0f;  // turned, yet u constant along a row
     const int blends[] = {1, 3, 4};
     p.blend = blends[random() % 3];
     p.alpha = n % 5 == 0 ? 1.0f : unit(random);
