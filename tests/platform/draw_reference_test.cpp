@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw_fixture.h"
+#include "raster.h"
 #include "raster_image_paths.h"
 
 namespace {
@@ -414,6 +415,25 @@ TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
     if (!eight_pixels) continue;
     draw(eight);
     EXPECT_EQ(DifferingPixels(eight, two, "eight pixels a step: " + Describe(*picture, p)), 0);
+  }
+}
+
+// Clearing sets every pixel to the opaque colour, whatever the frame's width
+// leaves after the widest stores, with and without them.
+TEST(RasterPathsTest, ClearSetsEveryPixelAtEveryWidth) {
+  bool& wider = platform::raster::WiderLanesInUse();
+  const bool eight_pixels = wider;
+  std::mt19937 random(5);
+  for (const int width : {1, 15, 16, 17, 33, 1000}) {
+    for (const bool wide_stores : {false, eight_pixels}) {
+      platform::FrameBuffer frame = NoiseFrame(random, width, 3);
+      wider = wide_stores;
+      platform::RasterClear(frame, 0x12345678u);
+      wider = eight_pixels;
+      const auto wrong = std::count_if(frame.pixels.begin(), frame.pixels.end(),
+                                       [](std::uint32_t pixel) { return pixel != 0xff345678u; });
+      EXPECT_EQ(wrong, 0) << "width " << width << (wide_stores ? ", sixteen pixels a store" : "");
+    }
   }
 }
 
