@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "bullet.h"
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "headless.h"
@@ -13,7 +14,6 @@
 #include "main.h"
 #include "platform.h"
 #include "spieler.h"
-#include "state.h"
 
 namespace {
 

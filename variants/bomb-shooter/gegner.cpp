@@ -4,9 +4,9 @@
 #include "gegner.h"
 
 #include "bullet.h"
+#include "drift_state.h"
 #include "lists.h"
 #include "pull.h"
-#include "state.h"
 
 namespace variants {
 

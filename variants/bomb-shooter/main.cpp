@@ -1,12 +1,12 @@
 #include "main.h"
 
 #include "bullet.h"
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "lists.h"
 #include "program_main.h"
 #include "spieler.h"
-#include "state.h"
 #include "update_all.h"
 
 namespace variants {

@@ -4,10 +4,10 @@
 #include "spieler.h"
 
 #include "bullet.h"
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "lists.h"
-#include "state.h"
 
 namespace variants {
 

@@ -1,9 +1,9 @@
 // The magnet duo's enemy: white (charge 0) or black (1); it pulls a player of
 // its own colour and pushes one of the other, and draws a line to the player
 // in its colour under its picture.
+#include "drift_state.h"
 #include "enemy_steps.h"
 #include "platform.h"
-#include "state.h"
 
 namespace variants {
 

@@ -1,9 +1,9 @@
 // The magnet solo's enemy: white, it pulls the player while the polarity is
 // positive and pushes it while negative, and draws a fainter line to the
 // player over its picture.
+#include "drift_state.h"
 #include "enemy_steps.h"
 #include "platform.h"
-#include "state.h"
 
 namespace variants {
 

@@ -2,11 +2,11 @@
 // its polarity is positive and all push it while negative; D flips the
 // polarity, the arrows turn the player. Never seeded: every run brings the
 // same enemies and balls.
+#include "drift_state.h"
 #include "magnet_game.h"
 #include "platform.h"
 #include "program_main.h"
 #include "spawn.h"
-#include "state.h"
 
 namespace variants {
 

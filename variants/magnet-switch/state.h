@@ -3,7 +3,7 @@
 // shared ones (lists.h).
 #pragma once
 
-#include "../magnet/state.h"
+#include "drift_state.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
 #include "enemy_steps.h"
 
+#include "drift_state.h"
 #include "lists.h"
 #include "pull.h"
-#include "state.h"
 
 namespace variants {
 

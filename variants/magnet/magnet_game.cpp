@@ -1,7 +1,7 @@
 #include "magnet_game.h"
 
+#include "drift_state.h"
 #include "lists.h"
-#include "state.h"
 #include "update_all.h"
 
 namespace variants {

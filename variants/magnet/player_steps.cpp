@@ -1,9 +1,9 @@
 #include "player_steps.h"
 
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "lists.h"
-#include "state.h"
 
 namespace variants {
 

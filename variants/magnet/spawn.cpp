@@ -1,9 +1,9 @@
 #include "spawn.h"
 
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "platform.h"
-#include "state.h"
 
 namespace variants {
 

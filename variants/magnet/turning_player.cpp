@@ -1,8 +1,8 @@
 #include "turning_player.h"
 
+#include "drift_state.h"
 #include "platform.h"
 #include "player_steps.h"
-#include "state.h"
 
 namespace variants {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "bullet.h"
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "headless.h"
 #include "lists.h"
 #include "spieler.h"
-#include "state.h"
 #include "support/bomb_run.h"
 #include "support/variant_world.h"
 

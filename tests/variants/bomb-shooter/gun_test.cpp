@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "bullet.h"
+#include "drift_state.h"
 #include "extra.h"
 #include "headless.h"
 #include "lists.h"
 #include "spieler.h"
-#include "state.h"
 #include "support/bomb_run.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
 #include "headless.h"
@@ -19,7 +20,6 @@
 #include "platform.h"
 #include "program_main.h"
 #include "spieler.h"
-#include "state.h"
 #include "support/program_run.h"
 
 namespace magnet_testing {

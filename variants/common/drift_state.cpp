@@ -1,4 +1,4 @@
-#include "state.h"
+#include "drift_state.h"
 
 #include "load_time_values.h"
 
