@@ -191,25 +191,25 @@ inline WiderLanes AlphaOfEach(WiderLanes v) {
 inline Lanes LoadAs(const std::uint32_t* pixels, Lanes) { return WidenTwo(pixels); }
 inline void Store(Lanes lanes, std::uint32_t* pixels) { NarrowTwo(lanes, pixels); }
 using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
-inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) {
-  SixteenBytes bytes;
-  std::memcpy(&bytes, pixels, sizeof bytes);
-  return __builtin_convertvector(bytes, WideLanes);
-}
-inline void Store(WideLanes lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
-  const SixteenBytes bytes = __builtin_convertvector(lanes, SixteenBytes);
-  std::memcpy(pixels, &bytes, sizeof bytes);
-}
 using ThirtyTwoBytes = std::uint8_t __attribute__((vector_size(32)));
-inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
-  ThirtyTwoBytes bytes;
+// The wider ones by way of their bytes, `Bytes` holding as many as V has lanes.
+template <typename V, typename Bytes>
+inline V LoadBytesAs(const std::uint32_t* pixels) {
+  Bytes bytes;
   std::memcpy(&bytes, pixels, sizeof bytes);
-  return __builtin_convertvector(bytes, WiderLanes);
+  return __builtin_convertvector(bytes, V);
 }
-inline void Store(WiderLanes lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
-  const ThirtyTwoBytes bytes = __builtin_convertvector(lanes, ThirtyTwoBytes);
+template <typename Bytes, typename V>
+inline void StoreAsBytes(V lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
+  const Bytes bytes = __builtin_convertvector(lanes, Bytes);
   std::memcpy(pixels, &bytes, sizeof bytes);
 }
+inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) { return LoadBytesAs<WideLanes, SixteenBytes>(pixels); }
+inline void Store(WideLanes lanes, std::uint32_t* pixels) { StoreAsBytes<SixteenBytes>(lanes, pixels); }
+inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
+  return LoadBytesAs<WiderLanes, ThirtyTwoBytes>(pixels);
+}
+inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<ThirtyTwoBytes>(lanes, pixels); }
 template <typename V>
 inline V LoadAs(const std::uint32_t* pixels) {
   return LoadAs(pixels, V{});
