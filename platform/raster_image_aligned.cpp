@@ -78,6 +78,27 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
   return run.begin < run.end && run.begin + 1 <= last && run.end + 1 > first;
 }
 
+// Whether any of the next texels, as many as V holds pixels, is `least` or
+// more (packed: their alpha decides).
+template <typename Packed, typename Words>
+bool AnyPackedAtLeast(const std::uint32_t* texels, std::uint32_t least) {
+  Packed packed;
+  std::memcpy(&packed, texels, sizeof packed);
+  const auto at_least = reinterpret_cast<Words>(packed >= least);  // all ones where so
+  std::uint64_t any = 0;
+  for (std::size_t k = 0; k < sizeof(Words) / 8; ++k) any |= at_least[k];
+  return any != 0;
+}
+inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, Lanes) {
+  return std::max(texels[0], texels[1]) >= least;
+}
+inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WideLanes) {
+  return AnyPackedAtLeast<FourPixels, TwoCoordinates>(texels, least);
+}
+inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WiderLanes) {
+  return AnyPackedAtLeast<EightPixels, FourCoordinates>(texels, least);
+}
+
 template <BlendKind kKind, typename V>
 void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
           const Ink ink) {
@@ -94,16 +115,27 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
     const std::uint32_t* source = texels.At(begin + shift, y);
     std::uint32_t* pixels = frame.Row(rows.begin + r) + begin;
     const int n = end - begin;
-    if (run.opaque && ink.Replaces()) {
-      std::memcpy(pixels, source, sizeof *pixels * static_cast<std::size_t>(n));  // opaque texels: alpha stays 255
+    if (run.opaque && ink.Replaces()) {  // opaque texels: alpha stays 255
+      if constexpr (kStep > 2) {
+        // Short rows (text blocks, particles) copied in place: no call per row.
+        int i = 0;
+        for (; i + kStep <= n; i += kStep) std::memcpy(pixels + i, source + i, kStep * sizeof *pixels);
+        for (; i < n; ++i) pixels[i] = source[i];
+      } else {
+        std::memcpy(pixels, source, sizeof *pixels * static_cast<std::size_t>(n));
+      }
       continue;
     }
     const std::uint32_t unseen = ink.unseen_below;
     int i = 0;
-    for (; i + kStep <= n; i += kStep) {
-      std::uint32_t most = source[i];
-      for (int k = 1; k < kStep; ++k) most = std::max(most, source[i + k]);
-      if (most >= unseen) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
+    for (; i + kStep <= n; i += kStep)
+      if (AnyAtLeast(source + i, unseen, V{})) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
+    if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
+      if (i + 4 <= n) {
+        if (AnyAtLeast(source + i, unseen, WideLanes{}))
+          BlendInto<kKind>(pixels + i, LoadAs<WideLanes>(source + i), ink);
+        i += 4;
+      }
     }
     for (; i < n; ++i)
       if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
