@@ -18,6 +18,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace platform::raster {
 
@@ -206,9 +209,17 @@ inline void StoreAsBytes(V lanes, std::uint32_t* pixels) {  // every lane must a
 }
 inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) { return LoadBytesAs<WideLanes, SixteenBytes>(pixels); }
 inline void Store(WideLanes lanes, std::uint32_t* pixels) { StoreAsBytes<SixteenBytes>(lanes, pixels); }
+#if defined(__x86_64__)
+// GCC widens 32 bytes in five steps where AVX-512 has one.
+[[gnu::target("avx512bw")]] inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
+  return reinterpret_cast<WiderLanes>(
+      _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels))));
+}
+#else
 inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
   return LoadBytesAs<WiderLanes, ThirtyTwoBytes>(pixels);
 }
+#endif
 inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<ThirtyTwoBytes>(lanes, pixels); }
 template <typename V>
 inline V LoadAs(const std::uint32_t* pixels) {
