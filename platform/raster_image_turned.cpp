@@ -58,8 +58,8 @@ inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WiderL
   const EightPixels second = __builtin_shufflevector(x2, x3, 0, 1, 2, 3, 4, 5, 6, 7);
   const EightPixels lefts = __builtin_shufflevector(first, second, 0, 1, 4, 5, 8, 9, 12, 13);
   const EightPixels rights = __builtin_shufflevector(first, second, 2, 3, 6, 7, 10, 11, 14, 15);
-  left = __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(lefts), WiderLanes);
-  right = __builtin_convertvector(reinterpret_cast<ThirtyTwoBytes>(rights), WiderLanes);
+  left = Widen(reinterpret_cast<ThirtyTwoBytes>(lefts));
+  right = Widen(reinterpret_cast<ThirtyTwoBytes>(rights));
 }
 
 // Where a row's drawing starts: its covered pixels and the filter

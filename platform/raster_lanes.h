@@ -209,17 +209,20 @@ inline void StoreAsBytes(V lanes, std::uint32_t* pixels) {  // every lane must a
 }
 inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) { return LoadBytesAs<WideLanes, SixteenBytes>(pixels); }
 inline void Store(WideLanes lanes, std::uint32_t* pixels) { StoreAsBytes<SixteenBytes>(lanes, pixels); }
+// Eight pixels' bytes widened. GCC widens 32 bytes in five steps where
+// AVX-512 has one.
 #if defined(__x86_64__)
-// GCC widens 32 bytes in five steps where AVX-512 has one.
-[[gnu::target("avx512bw")]] inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
-  return reinterpret_cast<WiderLanes>(
-      _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels))));
+[[gnu::target("avx512bw")]] inline WiderLanes Widen(ThirtyTwoBytes bytes) {
+  return reinterpret_cast<WiderLanes>(_mm512_cvtepu8_epi16(reinterpret_cast<__m256i>(bytes)));
 }
 #else
-inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
-  return LoadBytesAs<WiderLanes, ThirtyTwoBytes>(pixels);
-}
+inline WiderLanes Widen(ThirtyTwoBytes bytes) { return __builtin_convertvector(bytes, WiderLanes); }
 #endif
+inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
+  ThirtyTwoBytes bytes;
+  std::memcpy(&bytes, pixels, sizeof bytes);
+  return Widen(bytes);
+}
 inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<ThirtyTwoBytes>(lanes, pixels); }
 template <typename V>
 inline V LoadAs(const std::uint32_t* pixels) {
