@@ -38,24 +38,36 @@ inline EightCoordinates Spaced(std::int64_t at, std::int64_t step, WiderLanes) {
                           first + 4 * by, first + 5 * by, first + 6 * by, first + 7 * by};
 }
 
-// The texel pairs at each footprint row (`at[k]` for pixel k), rearranged so
-// that one vector holds every left texel and another every right texel.
-inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, Lanes& left, Lanes& right) {
-  const FourPixels x = Interleave(at[0] + offset, at[1] + offset);
-  left = WidenLow(x);
-  right = WidenHigh(x);
+// The texel pairs of one footprint row for kCount pixels, two pixels to a
+// vector: (a0, b0, a1, b1) for the pairs (a0, a1) and (b0, b1) of pixels a, b.
+template <int kCount>
+struct Pairs {
+  FourPixels two[kCount / 2];
+};
+
+// Whether any texel of the pairs has alpha > 0.
+template <int kCount>
+bool AnyPairVisible(const Pairs<kCount>& top, const Pairs<kCount>& bottom) {
+  FourPixels any = top.two[0] | bottom.two[0];
+  for (int q = 1; q < kCount / 2; ++q) any |= top.two[q] | bottom.two[q];
+  const TwoCoordinates words = reinterpret_cast<TwoCoordinates>(any & 0xff000000u);
+  return (words[0] | words[1]) != 0;
 }
-inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WideLanes& left, WideLanes& right) {
-  const FourPixels x = Interleave(at[0] + offset, at[1] + offset);
-  const FourPixels y = Interleave(at[2] + offset, at[3] + offset);
+
+// The pairs rearranged so that one vector holds every left texel and another
+// every right texel.
+inline void Apart(const Pairs<2>& pairs, Lanes& left, Lanes& right) {
+  left = WidenLow(pairs.two[0]);
+  right = WidenHigh(pairs.two[0]);
+}
+inline void Apart(const Pairs<4>& pairs, WideLanes& left, WideLanes& right) {
+  const FourPixels x = pairs.two[0], y = pairs.two[1];
   left = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 0, 1, 4, 5)), WideLanes);
   right = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 2, 3, 6, 7)), WideLanes);
 }
-inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WiderLanes& left, WiderLanes& right) {
-  const FourPixels x0 = Interleave(at[0] + offset, at[1] + offset), x1 = Interleave(at[2] + offset, at[3] + offset);
-  const FourPixels x2 = Interleave(at[4] + offset, at[5] + offset), x3 = Interleave(at[6] + offset, at[7] + offset);
-  const EightPixels first = __builtin_shufflevector(x0, x1, 0, 1, 2, 3, 4, 5, 6, 7);
-  const EightPixels second = __builtin_shufflevector(x2, x3, 0, 1, 2, 3, 4, 5, 6, 7);
+inline void Apart(const Pairs<8>& pairs, WiderLanes& left, WiderLanes& right) {
+  const EightPixels first = __builtin_shufflevector(pairs.two[0], pairs.two[1], 0, 1, 2, 3, 4, 5, 6, 7);
+  const EightPixels second = __builtin_shufflevector(pairs.two[2], pairs.two[3], 0, 1, 2, 3, 4, 5, 6, 7);
   const EightPixels lefts = __builtin_shufflevector(first, second, 0, 1, 4, 5, 8, 9, 12, 13);
   const EightPixels rights = __builtin_shufflevector(first, second, 2, 3, 6, 7, 10, 11, 14, 15);
   left = Widen(reinterpret_cast<ThirtyTwoBytes>(lefts));
@@ -79,7 +91,6 @@ template <BlendKind kKind, typename V>
 void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
   constexpr int kStep = kPixelsIn<V>;
   constexpr std::int64_t kRounding = std::int64_t{1} << 23;  // half a 1/256 step
-  constexpr std::uint64_t kAlphas = 0xff000000ff000000u;
   const TexelRect reach = ReachOf(texels);
   const PixelSpan rows = placement.Rows(reach, frame.height);
   const std::int64_t du = FilterStep(placement.UStep()), dv = FilterStep(placement.VStep());
@@ -124,16 +135,17 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     int px = span.begin;
     const auto step = [&]<typename W>(W, auto us, auto vs) {
       constexpr int kCount = kPixelsIn<W>;
-      const std::uint32_t* at[kCount];
-      std::uint64_t seen = 0;
-      for (int k = 0; k < kCount; ++k) {
-        at[k] = top_left(u + k * du, v + k * dv);
-        seen |= LoadTwo(at[k]) | LoadTwo(at[k] + stride);
+      Pairs<kCount> top, bottom;
+      for (int q = 0; q < kCount / 2; ++q) {
+        const std::uint32_t* a = top_left(u + 2 * q * du, v + 2 * q * dv);
+        const std::uint32_t* b = top_left(u + (2 * q + 1) * du, v + (2 * q + 1) * dv);
+        top.two[q] = Interleave(a, b);
+        bottom.two[q] = Interleave(a + stride, b + stride);
       }
-      if ((seen & kAlphas) != 0) {
+      if (AnyPairVisible(top, bottom)) {
         W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
-        Gather(at, 0, top_left_texels, top_right_texels);
-        Gather(at, stride, bottom_left_texels, bottom_right_texels);
+        Apart(top, top_left_texels, top_right_texels);
+        Apart(bottom, bottom_left_texels, bottom_right_texels);
         const W fy = FractionLanes(vs);
         const W left = Lerp(top_left_texels, bottom_left_texels, fy);
         const W right = Lerp(top_right_texels, bottom_right_texels, fy);
