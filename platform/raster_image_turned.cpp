@@ -87,6 +87,8 @@ std::vector<RowStart>& RowStarts() {
   return starts;
 }
 
+constexpr std::size_t kRowsAhead = 2;
+
 template <BlendKind kKind, typename V>
 void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
   constexpr int kStep = kPixelsIn<V>;
@@ -127,6 +129,14 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     const PixelSpan span{starts[r].begin, starts[r].end};
     std::int64_t u = starts[r].u, v = starts[r].v;
     std::uint32_t* row = frame.Row(starts[r].py);
+    // The frame is larger than the caches: the pixels of a row ahead are
+    // asked for while this one is drawn.
+    if (r + kRowsAhead < drawn) {
+      const RowStart& ahead = starts[r + kRowsAhead];
+      const std::uint32_t* pixels = frame.Row(ahead.py);
+      for (int px = ahead.begin; px < ahead.end; px += 16) __builtin_prefetch(pixels + px, 1);
+      __builtin_prefetch(pixels + ahead.end - 1, 1);
+    }
     const auto top_left = [&](std::int64_t at_u, std::int64_t at_v) {
       return padded + (at_v >> 32) * stride + (at_u >> 32);
     };
