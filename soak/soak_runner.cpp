@@ -11,7 +11,9 @@
 // drawing-state value drawn is finite (a velocity that is not finite shows
 // in the next frame's position); the live objects stay under a runaway
 // guard, with their count printed every 100,000 frames; and
-// after the warm-up the heap in use stays flat. The headless backend keeps
+// after the warm-up the heap in use stays flat, but for what more live
+// objects hold (where balls never expire, a long game keeps more and more of
+// them, each with its own picture). The headless backend keeps
 // no per-frame history here, so the soak itself does not grow.
 #include <malloc.h>
 #include <sys/resource.h>
@@ -52,6 +54,9 @@ constexpr int kProgressEvery = 100000;  // frames between progress lines
 // still counts as flat: the game's objects come and go in varying numbers.
 constexpr double kHeapSlackFraction = 0.10;
 constexpr std::size_t kHeapSlackBytes = std::size_t{2} << 20;
+// What one more live object may add to the heap: a game object with a small
+// picture loaded for itself (a 40 x 40 ball holds about 7 KiB).
+constexpr std::size_t kBytesPerLiveObject = std::size_t{16} << 10;
 
 std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -92,7 +97,7 @@ class Soak {
     const std::size_t live = platform::LiveObjects();
     most_live_ = std::max(most_live_, live);
     if (live > kMaxLiveObjects) Fail(presented, "live objects " + std::to_string(live));
-    if (presented % kSampleEvery == 0) SampleHeap(presented);
+    if (presented % kSampleEvery == 0) SampleHeap(presented, live);
     if (presented % kProgressEvery == 0) {
       std::printf("frame %d: %zu live objects, %zu bytes of heap in use\n", presented, live, HeapInUse());
       std::fflush(stdout);
@@ -110,8 +115,10 @@ class Soak {
     const std::size_t allowed = Allowed(early_peak_);
     std::printf("frames %d in %.1f s (%.0f frames/s)\n", presented_, seconds, presented_ / seconds);
     std::printf("live objects at most %zu (bound %zu)\n", most_live_, kMaxLiveObjects);
-    std::printf("heap in use after warm-up: first half at most %zu bytes, second half at most %zu (allowed %zu)\n",
-                early_peak_, late_peak_, allowed);
+    std::printf(
+        "heap in use after warm-up: first half at most %zu bytes with up to %zu live objects, second half at "
+        "most %zu beyond what further live objects hold (allowed %zu)\n",
+        early_peak_, early_most_live_, late_peak_, allowed);
     std::printf("peak resident memory %ld KiB\n", usage.ru_maxrss);
     if (presented_ < frames_) Fail(presented_, "the program ended early");
     if (late_peak_ > allowed) Fail(presented_, "the heap grew");
@@ -143,12 +150,19 @@ class Soak {
   }
 
   // The heap is watched from a quarter of the run on; the peak of the next
-  // quarter is the measure for the second half.
-  void SampleHeap(int presented) {
+  // quarter is the measure for the second half, where each live object
+  // beyond the first half's most may hold kBytesPerLiveObject more.
+  void SampleHeap(int presented, std::size_t live) {
     if (presented < frames_ / 4) return;
     const std::size_t heap = HeapInUse();
-    std::size_t& peak = presented < frames_ / 2 ? early_peak_ : late_peak_;
-    peak = std::max(peak, heap);
+    if (presented < frames_ / 2) {
+      early_peak_ = std::max(early_peak_, heap);
+      early_most_live_ = std::max(early_most_live_, live);
+      return;
+    }
+    const std::size_t more_objects = live > early_most_live_ ? live - early_most_live_ : 0;
+    const std::size_t their_share = std::min(heap, more_objects * kBytesPerLiveObject);
+    late_peak_ = std::max(late_peak_, heap - their_share);
   }
 
   static std::size_t Allowed(std::size_t early) {
@@ -165,6 +179,7 @@ class Soak {
   bool held_[256] = {};
   std::size_t most_live_ = 0;
   std::size_t early_peak_ = 0;
+  std::size_t early_most_live_ = 0;
   std::size_t late_peak_ = 0;
   int presented_ = 0;
 };
