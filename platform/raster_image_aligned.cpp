@@ -261,36 +261,36 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   }
 }
 
-// The ways above four and eight pixels at a time.
-template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void CopyFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                    const Tables& tables, const Ink ink) {
-  Copy<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+// The ways above by name, and each built for the wider lanes (raster_lanes.h).
+enum class Way { kCopy, kShift, kMagnified };
+
+template <Way kWay, BlendKind kKind, typename V>
+void Run(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
+         const Ink ink) {
+  if constexpr (kWay == Way::kCopy) {
+    Copy<kKind, V>(frame, texels, columns, rows, tables, ink);
+  } else if constexpr (kWay == Way::kShift) {
+    Shift<kKind, V>(frame, texels, columns, rows, tables, ink);
+  } else {
+    Magnified<kKind, V>(frame, texels, columns, rows, tables, ink);
+  }
 }
-template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void MagnifiedFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
-                                         PixelSpan rows, Tables& tables, const Ink ink) {
-  Magnified<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+template <Way kWay, BlendKind kKind>
+KELVARION_FOUR_PIXELS void RunFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                   Tables& tables, const Ink ink) {
+  Run<kWay, kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
 }
-template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void ShiftFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                     const Tables& tables, const Ink ink) {
-  Shift<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+template <Way kWay, BlendKind kKind>
+KELVARION_EIGHT_PIXELS void RunEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                     Tables& tables, const Ink ink) {
+  Run<kWay, kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
 }
-template <BlendKind kKind>
-KELVARION_EIGHT_PIXELS void CopyEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                      const Tables& tables, const Ink ink) {
-  Copy<kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
-}
-template <BlendKind kKind>
-KELVARION_EIGHT_PIXELS void MagnifiedEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
-                                           PixelSpan rows, Tables& tables, const Ink ink) {
-  Magnified<kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
-}
-template <BlendKind kKind>
-KELVARION_EIGHT_PIXELS void ShiftEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
-                                       PixelSpan rows, const Tables& tables, const Ink ink) {
-  Shift<kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
+// The way at the widest lanes that run here.
+template <Way kWay, BlendKind kKind>
+void RunWidest(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
+               const Ink& ink) {
+  AtAnyWidth(RunEight<kWay, kKind>, RunFour<kWay, kKind>, Run<kWay, kKind, Lanes>, frame, texels, columns, rows, tables,
+             ink);
 }
 
 template <BlendKind kKind>
@@ -344,13 +344,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    AtAnyWidth(CopyEight<kKind>, CopyFour<kKind>, Copy<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    RunWidest<Way::kCopy, kKind>(frame, texels, columns, rows, tables, ink);
   } else if (Shifted(tables.columns)) {
-    AtAnyWidth(ShiftEight<kKind>, ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    RunWidest<Way::kShift, kKind>(frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
     PrepareRuns(tables);
-    AtAnyWidth(MagnifiedEight<kKind>, MagnifiedFour<kKind>, Magnified<kKind, Lanes>, frame, texels, columns, rows,
-               tables, ink);
+    RunWidest<Way::kMagnified, kKind>(frame, texels, columns, rows, tables, ink);
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }
