@@ -141,6 +141,8 @@ void RecordDrawCalls(bool on) {
   State().log = on ? &b.log : nullptr;
 }
 
+void DrawPixels(bool on) { State().draw_pixels = on; }
+
 const DrawLog& DrawCalls() { return Headless().log; }
 void ClearDrawCalls() { Headless().log.clear(); }
 void OnPresent(std::function<void(int)> hook) { Headless().hook = std::move(hook); }

@@ -37,7 +37,7 @@ void Flip(int /*sync*/) {
 void Cls() {
   PlatformState& s = State();
   LogDrawCall(DrawCall::Kind::Cls, "", 0, 0);
-  RasterClear(s.frame, s.cls_colour);
+  if (s.draw_pixels) RasterClear(s.frame, s.cls_colour);
 }
 
 void SetClsColor(int r, int g, int b) {

@@ -1,5 +1,6 @@
 // The drawing state and the drawing operations: each records itself in the
-// draw log when a test keeps one, then hands over to the rasterizer.
+// draw log when a test keeps one, then hands over to the rasterizer (unless
+// a headless run has turned pixels off).
 #include <cmath>
 #include <numbers>
 
@@ -35,12 +36,13 @@ void DrawImage(const Image& image, float x, float y, int /*frame*/) {
   if (!image) return;
   LogDrawCall(DrawCall::Kind::Image, image->source, x, y);
   PlatformState& s = State();
-  RasterImage(s.frame, *image, x, y, s.draw);
+  if (s.draw_pixels) RasterImage(s.frame, *image, x, y, s.draw);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2, int draw_last_pixel) {
   LogDrawCall(DrawCall::Kind::Line, "", x1, y1, x2, y2);
   PlatformState& s = State();
+  if (!s.draw_pixels) return;
   // The line's vector is turned and scaled like a picture; its start stays.
   const double radians = s.draw.rotation * (std::numbers::pi / 180.0);
   const double c = std::cos(radians), sn = std::sin(radians);
@@ -54,7 +56,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int draw_last_pixel) {
 void DrawText(const std::string& text, float x, float y) {
   LogDrawCall(DrawCall::Kind::Text, text, x, y);
   PlatformState& s = State();
-  RasterText(s.frame, text, x, y, s.draw);
+  if (s.draw_pixels) RasterText(s.frame, text, x, y, s.draw);
 }
 
 }  // namespace platform

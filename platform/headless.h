@@ -51,6 +51,10 @@ const FrameBuffer& Screen();         // the frame buffer as drawn so far
 const FrameBuffer& LastPresented();  // the last frame presented
 
 void RecordDrawCalls(bool on);  // starts a fresh log when turned on
+// Whether draws reach the frame buffer (on after Install). Long runs that
+// read only the draw log turn it off: every call is still logged and checked,
+// and no pixel changes.
+void DrawPixels(bool on);
 const DrawLog& DrawCalls();
 void ClearDrawCalls();
 

@@ -29,7 +29,8 @@ struct PlatformState {
   std::int64_t paced_frames = 0;  // frames presented since the anchor
   Random random;
   std::map<std::string, std::vector<std::uint8_t>, std::less<>> incbin;
-  DrawLog* log = nullptr;  // set by tests that record draw calls
+  DrawLog* log = nullptr;   // set by tests that record draw calls
+  bool draw_pixels = true;  // off only in headless runs that read the draw log alone
 };
 
 PlatformState& State();

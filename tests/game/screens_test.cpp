@@ -78,6 +78,7 @@ TEST(TitleScreen, ShowsTitleHintsAndControlsOnTeal) {
             const platform::FrameBuffer& title = headless::LastPresented();
             EXPECT_EQ(title.At(5, 5), platform::PackArgb(255, 0, 170, 170));
           },
+      .draw_pixels = true,
   }));
 }
 
@@ -210,6 +211,7 @@ TEST(ExitScreen, ShowsGoodByeAndGoodLuckFullyOpaqueOnTeal) {
               EXPECT_EQ(other, 0) << b.text;
             }
           },
+      .draw_pixels = true,
   }));
 }
 

@@ -59,6 +59,30 @@ TEST_F(DrawTest, DrawLogRecordsTheClearColourOfEachCls) {
   EXPECT_EQ(calls[1].clear_colour, PackArgb(255, 50, 100, 100));
 }
 
+TEST_F(DrawTest, WithPixelsOffEveryDrawIsLoggedAndNoPixelChanges) {
+  Background(10, 20, 30);
+  const platform::Image square = Solid(8, 8, PackArgb(255, 255, 255, 255));
+  const auto draw_all = [&] {
+    platform::SetClsColor(200, 0, 0);
+    platform::Cls();
+    platform::DrawImage(square, 100, 100);
+    platform::DrawLine(0, 0, 50, 50);
+    platform::DrawText("AB", 300, 300);
+  };
+  platform::headless::RecordDrawCalls(true);
+  platform::headless::DrawPixels(false);
+  draw_all();
+  EXPECT_EQ(platform::headless::DrawCalls().size(), 4u);
+  for (const auto& [x, y] : {std::pair{0, 0}, {104, 104}, {25, 25}, {302, 305}, {1000, 700}})
+    EXPECT_EQ(At(x, y), (Rgb{10, 20, 30})) << x << ", " << y;
+
+  platform::headless::DrawPixels(true);
+  draw_all();
+  platform::headless::RecordDrawCalls(false);
+  EXPECT_EQ(At(104, 104), (Rgb{255, 255, 255}));
+  EXPECT_EQ(At(1000, 700), (Rgb{200, 0, 0}));
+}
+
 // ---- Pictures: tint, opacity and blend modes ---------------------------------
 
 struct BlendCase {

@@ -45,6 +45,7 @@ bool RunProgram(const Program& program, const ProgramRun& run) {
     }
     // The child starts as a copy of this process: back to the program as loaded.
     common::LoadTimeValues::RestoreAll();
+    platform::headless::DrawPixels(run.draw_pixels);
     if (run.script) run.script();
     platform::headless::OnPresent([&](int present) {
       if (run.each_frame) run.each_frame(present);

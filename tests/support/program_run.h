@@ -30,6 +30,10 @@ struct ProgramRun {
   int frame_limit = 3000;
   int exit_status = 0;                  // the status the program must end with
   std::string* error_output = nullptr;  // if set, receives what the program wrote to stderr
+  // Whether draws reach the frame buffer. Off unless a run looks at the
+  // screen: the draw log is what whole-program runs read, and a frame of
+  // pixels costs far more than its log (most under the sanitizers).
+  bool draw_pixels = false;
 };
 
 // Runs the program to its end in a child process; true when it ended with

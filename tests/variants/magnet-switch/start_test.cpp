@@ -117,6 +117,7 @@ TEST_F(SwitchStart, FirstFramesClearTealThenDrawBackgroundPanelPlayerAndBall) {
                                if (present == 1) first_frame = headless::LastPresented();
                              },
                          .after_end = [&] { CheckFirstFrames(logs, first_frame); },
+                         .draw_pixels = true,
                      }));
 }
 
