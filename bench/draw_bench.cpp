@@ -1,6 +1,7 @@
 // Single drawing operations the game leans on: the 768x768 glow over the
 // whole playfield, the floating text's four huge, mostly off-screen drawings,
-// and the stress scene's turned and magnified pictures on their own.
+// the stress scene's turned and magnified pictures on their own, and the
+// scene's smallest drawings, where the cost of setting up a draw shows.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -87,5 +88,35 @@ void MagnifiedPicture(benchmark::State& state) {
   for (auto _ : state) platform::DrawImage(digits, 512, 384);
 }
 BENCHMARK(MagnifiedPicture)->Unit(benchmark::kMicrosecond);
+
+// Many small drawings: the scene's opaque 16x32 block copied on whole
+// pixels, and its shard particle turned, scaled down and faint. Each
+// iteration draws 100 of them side by side.
+void SmallCopy(benchmark::State& state) {
+  OpenDisplay();
+  const platform::Image block = ScenePicture(state, "block");
+  if (!block) return;
+  for (auto _ : state)
+    for (int i = 0; i < 100; ++i) platform::DrawImage(block, static_cast<float>(24 + 9 * i), 300);
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(SmallCopy)->Unit(benchmark::kMicrosecond);
+
+void SmallTurnedParticle(benchmark::State& state) {
+  OpenDisplay();
+  const platform::Image shard = ScenePicture(state, "shard");
+  if (!shard) return;
+  platform::SetColor(140, 140, 140);
+  platform::SetAlpha(0.506f);
+  platform::SetScale(0.4f, 0.4f);
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) {
+      platform::SetRotation(static_cast<float>(37 * i % 360) + 0.5f);
+      platform::DrawImage(shard, 20.3f + 9.7f * static_cast<float>(i), 400.6f);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(SmallTurnedParticle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

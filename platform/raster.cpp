@@ -3,11 +3,45 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "raster_lanes.h"
 
 namespace platform {
+namespace {
+
+// Every pixel of the frame set to `pixel`, as many a store as P holds.
+template <typename P>
+void Fill(FrameBuffer& frame, std::uint32_t pixel) {
+  constexpr int kCount = static_cast<int>(sizeof(P) / sizeof pixel);
+  const P pixels = P{} + pixel;
+  for (int y = 0; y < frame.height; ++y) {
+    std::uint32_t* row = frame.Row(y);
+    int x = 0;
+    for (; x + kCount <= frame.width; x += kCount) std::memcpy(row + x, &pixels, sizeof pixels);
+    std::fill(row + x, row + frame.width, pixel);
+  }
+}
+
+// Sixteen pixels a store, with AVX-512: the frame is cleared in about half
+// the time of narrower stores.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"  // see raster_lanes.h
+using SixteenPixels = std::uint32_t __attribute__((vector_size(64)));
+KELVARION_EIGHT_PIXELS void FillSixteenAtOnce(FrameBuffer& frame, std::uint32_t pixel) {
+  Fill<SixteenPixels>(frame, pixel);
+}
+#pragma GCC diagnostic pop
+
+}  // namespace
 
 void RasterClear(FrameBuffer& frame, std::uint32_t colour) {
-  for (int y = 0; y < frame.height; ++y) std::fill_n(frame.Row(y), frame.width, colour | 0xff000000u);
+  const std::uint32_t pixel = colour | 0xff000000u;
+  if (raster::WiderLanesInUse()) {
+    FillSixteenAtOnce(frame, pixel);
+  } else {
+    for (int y = 0; y < frame.height; ++y) std::fill_n(frame.Row(y), frame.width, pixel);
+  }
   frame.DrawnAll();
 }
 

@@ -131,9 +131,13 @@ inline void BlendOne(std::uint32_t& pixel, Lanes sample, const Ink& ink) {
 // picture that do not change.
 template <BlendKind kKind, typename V = Lanes>
 inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& ink) {
+  constexpr int kStep = kPixelsIn<V>;
   const V samples = SpreadAs<V>(sample);
   int i = 0;
-  for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) BlendInto<kKind>(pixels + i, samples, ink);
+  for (; i + kStep <= count; i += kStep) BlendInto<kKind>(pixels + i, samples, ink);
+  if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
+    if (i + 4 <= count) BlendInto<kKind>(pixels + i, SpreadAs<WideLanes>(sample), ink), i += 4;
+  }
   for (; i < count; ++i) BlendOne<kKind>(pixels[i], sample, ink);
 }
 

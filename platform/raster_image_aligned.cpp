@@ -18,8 +18,9 @@
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
-// The four-pixel ways pass 256-bit vectors only within functions built for
-// AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+// The wider ways pass 256-bit and 512-bit vectors only within functions
+// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
+// does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
@@ -77,6 +78,27 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
   return run.begin < run.end && run.begin + 1 <= last && run.end + 1 > first;
 }
 
+// Whether any of the next texels, as many as V holds pixels, is `least` or
+// more (packed: their alpha decides).
+template <typename Packed, typename Words>
+bool AnyPackedAtLeast(const std::uint32_t* texels, std::uint32_t least) {
+  Packed packed;
+  std::memcpy(&packed, texels, sizeof packed);
+  const auto at_least = reinterpret_cast<Words>(packed >= least);  // all ones where so
+  std::uint64_t any = 0;
+  for (std::size_t k = 0; k < sizeof(Words) / 8; ++k) any |= at_least[k];
+  return any != 0;
+}
+inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, Lanes) {
+  return std::max(texels[0], texels[1]) >= least;
+}
+inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WideLanes) {
+  return AnyPackedAtLeast<FourPixels, TwoCoordinates>(texels, least);
+}
+inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WiderLanes) {
+  return AnyPackedAtLeast<EightPixels, FourCoordinates>(texels, least);
+}
+
 template <BlendKind kKind, typename V>
 void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
           const Ink ink) {
@@ -93,16 +115,27 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
     const std::uint32_t* source = texels.At(begin + shift, y);
     std::uint32_t* pixels = frame.Row(rows.begin + r) + begin;
     const int n = end - begin;
-    if (run.opaque && ink.Replaces()) {
-      std::memcpy(pixels, source, sizeof *pixels * static_cast<std::size_t>(n));  // opaque texels: alpha stays 255
+    if (run.opaque && ink.Replaces()) {  // opaque texels: alpha stays 255
+      if constexpr (kStep > 2) {
+        // Short rows (text blocks, particles) copied in place: no call per row.
+        int i = 0;
+        for (; i + kStep <= n; i += kStep) std::memcpy(pixels + i, source + i, kStep * sizeof *pixels);
+        for (; i < n; ++i) pixels[i] = source[i];
+      } else {
+        std::memcpy(pixels, source, sizeof *pixels * static_cast<std::size_t>(n));
+      }
       continue;
     }
     const std::uint32_t unseen = ink.unseen_below;
     int i = 0;
-    for (; i + kStep <= n; i += kStep) {
-      std::uint32_t most = source[i];
-      for (int k = 1; k < kStep; ++k) most = std::max(most, source[i + k]);
-      if (most >= unseen) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
+    for (; i + kStep <= n; i += kStep)
+      if (AnyAtLeast(source + i, unseen, V{})) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
+    if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
+      if (i + 4 <= n) {
+        if (AnyAtLeast(source + i, unseen, WideLanes{}))
+          BlendInto<kKind>(pixels + i, LoadAs<WideLanes>(source + i), ink);
+        i += 4;
+      }
     }
     for (; i < n; ++i)
       if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
@@ -163,6 +196,15 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
       int i = run.begin;
       for (; i + kStep <= end; i += kStep)
         BlendInto<kKind>(pixels + i, Lerp(left, right, WeightsFrom<V>(weights, i)), ink);
+      if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
+        if (i + 4 <= end) {
+          const WideLanes four = Lerp(SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3)),
+                                      SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7)),
+                                      WeightsFrom<WideLanes>(weights, i));
+          BlendInto<kKind>(pixels + i, four, ink);
+          i += 4;
+        }
+      }
       for (; i < end; ++i)
         BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
     }
@@ -219,21 +261,36 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   }
 }
 
-// The ways above four pixels at a time.
-template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void CopyFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                    const Tables& tables, const Ink ink) {
-  Copy<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+// The ways above by name, and each built for the wider lanes (raster_lanes.h).
+enum class Way { kCopy, kShift, kMagnified };
+
+template <Way kWay, BlendKind kKind, typename V>
+void Run(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
+         const Ink ink) {
+  if constexpr (kWay == Way::kCopy) {
+    Copy<kKind, V>(frame, texels, columns, rows, tables, ink);
+  } else if constexpr (kWay == Way::kShift) {
+    Shift<kKind, V>(frame, texels, columns, rows, tables, ink);
+  } else {
+    Magnified<kKind, V>(frame, texels, columns, rows, tables, ink);
+  }
 }
-template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void MagnifiedFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns,
-                                         PixelSpan rows, Tables& tables, const Ink ink) {
-  Magnified<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+template <Way kWay, BlendKind kKind>
+KELVARION_FOUR_PIXELS void RunFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                   Tables& tables, const Ink ink) {
+  Run<kWay, kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
 }
-template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void ShiftFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                     const Tables& tables, const Ink ink) {
-  Shift<kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
+template <Way kWay, BlendKind kKind>
+KELVARION_EIGHT_PIXELS void RunEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+                                     Tables& tables, const Ink ink) {
+  Run<kWay, kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
+}
+// The way at the widest lanes that run here.
+template <Way kWay, BlendKind kKind>
+void RunWidest(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
+               const Ink& ink) {
+  AtAnyWidth(RunEight<kWay, kKind>, RunFour<kWay, kKind>, Run<kWay, kKind, Lanes>, frame, texels, columns, rows, tables,
+             ink);
 }
 
 template <BlendKind kKind>
@@ -287,12 +344,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    AtEitherWidth(CopyFour<kKind>, Copy<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    RunWidest<Way::kCopy, kKind>(frame, texels, columns, rows, tables, ink);
   } else if (Shifted(tables.columns)) {
-    AtEitherWidth(ShiftFour<kKind>, Shift<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    RunWidest<Way::kShift, kKind>(frame, texels, columns, rows, tables, ink);
   } else if (columns.Size() > texel_columns) {
     PrepareRuns(tables);
-    AtEitherWidth(MagnifiedFour<kKind>, Magnified<kKind, Lanes>, frame, texels, columns, rows, tables, ink);
+    RunWidest<Way::kMagnified, kKind>(frame, texels, columns, rows, tables, ink);
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }

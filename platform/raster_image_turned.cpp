@@ -2,12 +2,16 @@
 // mapped back to texel space, stepping the map in fixed point along the
 // row's span, and sampled there. Work is limited to the spans of the
 // picture's reach (its non-transparent part) within the frame. Two pixels a
-// step, or four with AVX2 (raster_lanes.h), the same pixels either way.
+// step, four with AVX2 or eight with AVX-512 (raster_lanes.h), the same
+// pixels every way.
+#include <vector>
+
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
-// The four-pixel way passes 256-bit vectors only within a function built
-// for AVX2 (see raster_lanes.h): GCC's note on their ABI does not apply.
+// The wider ways pass 256-bit and 512-bit vectors only within functions
+// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
+// does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
@@ -28,65 +32,146 @@ inline FourCoordinates Spaced(std::int64_t at, std::int64_t step, WideLanes) {
   return FourCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step),
                          static_cast<std::uint64_t>(at + 2 * step), static_cast<std::uint64_t>(at + 3 * step)};
 }
-
-// The texel pairs at each footprint row (`at[k]` for pixel k), rearranged so
-// that one vector holds every left texel and another every right texel.
-inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, Lanes& left, Lanes& right) {
-  const FourPixels x = Interleave(at[0] + offset, at[1] + offset);
-  left = WidenLow(x);
-  right = WidenHigh(x);
+inline EightCoordinates Spaced(std::int64_t at, std::int64_t step, WiderLanes) {
+  const auto first = static_cast<std::uint64_t>(at), by = static_cast<std::uint64_t>(step);
+  return EightCoordinates{first,          first + by,     first + 2 * by, first + 3 * by,
+                          first + 4 * by, first + 5 * by, first + 6 * by, first + 7 * by};
 }
-inline void Gather(const std::uint32_t* const* at, std::ptrdiff_t offset, WideLanes& left, WideLanes& right) {
-  const FourPixels x = Interleave(at[0] + offset, at[1] + offset);
-  const FourPixels y = Interleave(at[2] + offset, at[3] + offset);
+
+// The texel pairs of one footprint row for kCount pixels, two pixels to a
+// vector: (a0, b0, a1, b1) for the pairs (a0, a1) and (b0, b1) of pixels a, b.
+template <int kCount>
+struct Pairs {
+  FourPixels two[kCount / 2];
+};
+
+// Whether any texel of the pairs has alpha > 0.
+template <int kCount>
+bool AnyPairVisible(const Pairs<kCount>& top, const Pairs<kCount>& bottom) {
+  FourPixels any = top.two[0] | bottom.two[0];
+  for (int q = 1; q < kCount / 2; ++q) any |= top.two[q] | bottom.two[q];
+  const TwoCoordinates words = reinterpret_cast<TwoCoordinates>(any & 0xff000000u);
+  return (words[0] | words[1]) != 0;
+}
+
+// The pairs rearranged so that one vector holds every left texel and another
+// every right texel.
+inline void Apart(const Pairs<2>& pairs, Lanes& left, Lanes& right) {
+  left = WidenLow(pairs.two[0]);
+  right = WidenHigh(pairs.two[0]);
+}
+inline void Apart(const Pairs<4>& pairs, WideLanes& left, WideLanes& right) {
+  const FourPixels x = pairs.two[0], y = pairs.two[1];
   left = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 0, 1, 4, 5)), WideLanes);
   right = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 2, 3, 6, 7)), WideLanes);
 }
+inline void Apart(const Pairs<8>& pairs, WiderLanes& left, WiderLanes& right) {
+  const EightPixels first = __builtin_shufflevector(pairs.two[0], pairs.two[1], 0, 1, 2, 3, 4, 5, 6, 7);
+  const EightPixels second = __builtin_shufflevector(pairs.two[2], pairs.two[3], 0, 1, 2, 3, 4, 5, 6, 7);
+  const EightPixels lefts = __builtin_shufflevector(first, second, 0, 1, 4, 5, 8, 9, 12, 13);
+  const EightPixels rights = __builtin_shufflevector(first, second, 2, 3, 6, 7, 10, 11, 14, 15);
+  left = Widen(reinterpret_cast<ThirtyTwoBytes>(lefts));
+  right = Widen(reinterpret_cast<ThirtyTwoBytes>(rights));
+}
+
+// Where a row's drawing starts: its covered pixels and the filter
+// coordinates of the first of them.
+struct RowStart {
+  int py, begin, end;
+  std::int64_t u, v;
+};
+
+// Reused from draw to draw (the platform runs on one thread).
+std::vector<RowStart>& RowStarts() {
+  static std::vector<RowStart> starts;
+  return starts;
+}
+
+constexpr std::size_t kRowsAhead = 2;
 
 template <BlendKind kKind, typename V>
 void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
   constexpr int kStep = kPixelsIn<V>;
   constexpr std::int64_t kRounding = std::int64_t{1} << 23;  // half a 1/256 step
-  constexpr std::uint64_t kAlphas = 0xff000000ff000000u;
   const TexelRect reach = ReachOf(texels);
   const PixelSpan rows = placement.Rows(reach, frame.height);
   const std::int64_t du = FilterStep(placement.UStep()), dv = FilterStep(placement.VStep());
   const int stride = texels.stride;
   const std::uint32_t* padded = texels.padded.data();
-  for (int py = rows.begin; py < rows.end; ++py) {
-    const PixelSpan span = placement.Span(py, reach, frame.width);
-    if (span.Empty()) continue;
-    std::int64_t u = FilterCoordinate(placement.U(span.begin, py), texels.width) + kRounding;
-    std::int64_t v = FilterCoordinate(placement.V(span.begin, py), texels.height) + kRounding;
+  // Every row's start first, then the pixels: worked out together, the
+  // rows' starts do not wait on drawing that went before.
+  std::vector<RowStart>& starts = RowStarts();
+  starts.resize(static_cast<std::size_t>(rows.Size()));
+  std::size_t drawn = 0;
+  const auto start = [&](int py, PixelSpan span, double at_u, double at_v) {
+    if (span.Empty()) return;
+    const std::int64_t u = FilterCoordinate(at_u, texels.width) + kRounding;
+    const std::int64_t v = FilterCoordinate(at_v, texels.height) + kRounding;
     // The span's ends lie inside the picture, so every footprint between
     // them does; a row that fails this (absurd input) is left out.
     const std::int64_t steps = span.Size() - 1;
-    if (!Within(u, u + steps * du, texels.width) || !Within(v, v + steps * dv, texels.height)) continue;
+    if (!Within(u, u + steps * du, texels.width) || !Within(v, v + steps * dv, texels.height)) return;
+    starts[drawn++] = {py, span.begin, span.end, u, v};
+  };
+  int py = rows.begin;
+  if constexpr (kStep >= 4) {  // built for AVX2 or AVX-512: four rows' spans at once
+    for (; py + 4 <= rows.end; py += 4) {
+      const Placement::FourRows four = placement.SpansOfFour(py, reach, frame.width);
+      for (int k = 0; k < 4; ++k) start(py + k, {four.begin[k], four.end[k]}, four.u[k], four.v[k]);
+    }
+  }
+  for (; py < rows.end; ++py) {
+    const PixelSpan span = placement.Span(py, reach, frame.width);
+    start(py, span, placement.U(span.begin, py), placement.V(span.begin, py));
+  }
 
-    std::uint32_t* row = frame.Row(py);
+  for (std::size_t r = 0; r < drawn; ++r) {
+    const PixelSpan span{starts[r].begin, starts[r].end};
+    std::int64_t u = starts[r].u, v = starts[r].v;
+    std::uint32_t* row = frame.Row(starts[r].py);
+    // The frame is larger than the caches: the pixels of a row ahead are
+    // asked for while this one is drawn.
+    if (r + kRowsAhead < drawn) {
+      const RowStart& ahead = starts[r + kRowsAhead];
+      const std::uint32_t* pixels = frame.Row(ahead.py);
+      for (int px = ahead.begin; px < ahead.end; px += 16) __builtin_prefetch(pixels + px, 1);
+      __builtin_prefetch(pixels + ahead.end - 1, 1);
+    }
     const auto top_left = [&](std::int64_t at_u, std::int64_t at_v) {
       return padded + (at_v >> 32) * stride + (at_u >> 32);
     };
     const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
-    auto us = Spaced(u, du, V{});
-    auto vs = Spaced(v, dv, V{});
-    const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
+    // The next pixels, as many as W holds, at coordinates `us` and `vs`.
     int px = span.begin;
-    for (; px + kStep <= span.end; px += kStep, u += kStep * du, v += kStep * dv, us += us_step, vs += vs_step) {
-      const std::uint32_t* at[kStep];
-      std::uint64_t seen = 0;
-      for (int k = 0; k < kStep; ++k) {
-        at[k] = top_left(u + k * du, v + k * dv);
-        seen |= LoadTwo(at[k]) | LoadTwo(at[k] + stride);
+    const auto step = [&]<typename W>(W, auto us, auto vs) {
+      constexpr int kCount = kPixelsIn<W>;
+      Pairs<kCount> top, bottom;
+      for (int q = 0; q < kCount / 2; ++q) {
+        const std::uint32_t* a = top_left(u + 2 * q * du, v + 2 * q * dv);
+        const std::uint32_t* b = top_left(u + (2 * q + 1) * du, v + (2 * q + 1) * dv);
+        top.two[q] = Interleave(a, b);
+        bottom.two[q] = Interleave(a + stride, b + stride);
       }
-      if ((seen & kAlphas) == 0) continue;
-      V top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
-      Gather(at, 0, top_left_texels, top_right_texels);
-      Gather(at, stride, bottom_left_texels, bottom_right_texels);
-      const V fy = FractionLanes(vs);
-      const V left = Lerp(top_left_texels, bottom_left_texels, fy);
-      const V right = Lerp(top_right_texels, bottom_right_texels, fy);
-      BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+      if (AnyPairVisible(top, bottom)) {
+        W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
+        Apart(top, top_left_texels, top_right_texels);
+        Apart(bottom, bottom_left_texels, bottom_right_texels);
+        const W fy = FractionLanes(vs);
+        const W left = Lerp(top_left_texels, bottom_left_texels, fy);
+        const W right = Lerp(top_right_texels, bottom_right_texels, fy);
+        BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+      }
+      px += kCount, u += kCount * du, v += kCount * dv;
+    };
+    if (px + kStep <= span.end) {
+      auto us = Spaced(u, du, V{});
+      auto vs = Spaced(v, dv, V{});
+      const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
+      for (; px + kStep <= span.end; us += us_step, vs += vs_step) step(V{}, us, vs);
+    }
+    // Eight pixels a step leave up to seven: four of them at once.
+    if constexpr (kStep > 4) {
+      if (px + 4 <= span.end) step(WideLanes{}, Spaced(u, du, WideLanes{}), Spaced(v, dv, WideLanes{}));
     }
     for (; px < span.end; ++px, u += du, v += dv) {
       const std::uint32_t* first = top_left(u, v);
@@ -102,8 +187,14 @@ KELVARION_FOUR_PIXELS void DrawTurnedFour(FrameBuffer& frame, const RasterTexels
 }
 
 template <BlendKind kKind>
+KELVARION_EIGHT_PIXELS void DrawTurnedEight(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
+                                            const Ink ink) {
+  DrawTurnedAs<kKind, WiderLanes>(frame, texels, placement, ink);
+}
+
+template <BlendKind kKind>
 void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
-  AtEitherWidth(DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
+  AtAnyWidth(DrawTurnedEight<kKind>, DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
 }
 
 }  // namespace

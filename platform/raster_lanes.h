@@ -4,8 +4,9 @@
 // code becomes SSE2 on x86-64 and NEON on ARM; only the conversions between
 // bytes and lanes have an x86-64 form of their own. No blending rules live here.
 //
-// Hot loops also come in a form four pixels wide (WideLanes), built for AVX2
-// and taken at run time where the processor has it (WideLanesInUse). Both
+// Hot loops also come in a form four pixels wide (WideLanes), built for AVX2,
+// and one eight pixels wide (WiderLanes), built for AVX-512, each taken at
+// run time where the processor has it (WideLanesInUse, WiderLanesInUse). All
 // widths do the same arithmetic lane by lane, so they give the same pixels.
 #pragma once
 
@@ -17,14 +18,20 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace platform::raster {
 
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 using WideLanes = std::uint16_t __attribute__((vector_size(32)));
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));       // packed, as in memory
-using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));   // 32.32 fixed point
-using FourCoordinates = std::uint64_t __attribute__((vector_size(32)));  // 32.32 fixed point
+using WiderLanes = std::uint16_t __attribute__((vector_size(64)));
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));        // packed, as in memory
+using EightPixels = std::uint32_t __attribute__((vector_size(32)));       // packed, as in memory
+using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));    // 32.32 fixed point
+using FourCoordinates = std::uint64_t __attribute__((vector_size(32)));   // 32.32 fixed point
+using EightCoordinates = std::uint64_t __attribute__((vector_size(64)));  // 32.32 fixed point
 
 static_assert(std::endian::native == std::endian::little, "pixels are taken apart byte by byte");
 
@@ -133,10 +140,11 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
   return Lanes{l, l, l, l, h, h, h, h};
 }
 
-// ---- Either width: V is Lanes (two pixels) or WideLanes (four) -------------
-// Code on WideLanes only runs inlined into functions built for AVX2 (see
-// raster_image_aligned.cpp), so no 256-bit vector ever crosses a call: the
-// ABI note GCC gives for such vectors in baseline code does not apply.
+// ---- Any width: V is Lanes (two pixels), WideLanes (four) or WiderLanes
+// (eight). Code on the wider ones only runs inlined into functions built for
+// AVX2 or AVX-512 (see raster_image_aligned.cpp), so no 256-bit or 512-bit
+// vector ever crosses a call: the ABI note GCC gives for such vectors in
+// baseline code does not apply.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 
@@ -162,6 +170,11 @@ inline Lanes Spread(Lanes two, Lanes) { return two; }
 inline WideLanes Spread(Lanes two, WideLanes) {
   return __builtin_shufflevector(two, two, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
 }
+inline WiderLanes Spread(Lanes two, WiderLanes) {  // by way of four pixels: GCC builds this one shuffle better
+  const WideLanes four = Spread(two, WideLanes{});
+  return __builtin_shufflevector(four, four, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6,
+                                 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
 template <typename V>
 inline V SpreadAs(Lanes two) {
   return Spread(two, V{});
@@ -172,20 +185,45 @@ inline Lanes AlphaOfEach(Lanes v) { return __builtin_shufflevector(v, v, 3, 3, 3
 inline WideLanes AlphaOfEach(WideLanes v) {
   return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
 }
+inline WiderLanes AlphaOfEach(WiderLanes v) {
+  return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19, 19, 23, 23,
+                                 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
+}
 
 // The pixels from memory, widened, and back.
 inline Lanes LoadAs(const std::uint32_t* pixels, Lanes) { return WidenTwo(pixels); }
 inline void Store(Lanes lanes, std::uint32_t* pixels) { NarrowTwo(lanes, pixels); }
 using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
-inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) {
-  SixteenBytes bytes;
+using ThirtyTwoBytes = std::uint8_t __attribute__((vector_size(32)));
+// The wider ones by way of their bytes, `Bytes` holding as many as V has lanes.
+template <typename V, typename Bytes>
+inline V LoadBytesAs(const std::uint32_t* pixels) {
+  Bytes bytes;
   std::memcpy(&bytes, pixels, sizeof bytes);
-  return __builtin_convertvector(bytes, WideLanes);
+  return __builtin_convertvector(bytes, V);
 }
-inline void Store(WideLanes lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
-  const SixteenBytes bytes = __builtin_convertvector(lanes, SixteenBytes);
+template <typename Bytes, typename V>
+inline void StoreAsBytes(V lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
+  const Bytes bytes = __builtin_convertvector(lanes, Bytes);
   std::memcpy(pixels, &bytes, sizeof bytes);
 }
+inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) { return LoadBytesAs<WideLanes, SixteenBytes>(pixels); }
+inline void Store(WideLanes lanes, std::uint32_t* pixels) { StoreAsBytes<SixteenBytes>(lanes, pixels); }
+// Eight pixels' bytes widened. GCC widens 32 bytes in five steps where
+// AVX-512 has one.
+#if defined(__x86_64__)
+[[gnu::target("avx512bw")]] inline WiderLanes Widen(ThirtyTwoBytes bytes) {
+  return reinterpret_cast<WiderLanes>(_mm512_cvtepu8_epi16(reinterpret_cast<__m256i>(bytes)));
+}
+#else
+inline WiderLanes Widen(ThirtyTwoBytes bytes) { return __builtin_convertvector(bytes, WiderLanes); }
+#endif
+inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
+  ThirtyTwoBytes bytes;
+  std::memcpy(&bytes, pixels, sizeof bytes);
+  return Widen(bytes);
+}
+inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<ThirtyTwoBytes>(lanes, pixels); }
 template <typename V>
 inline V LoadAs(const std::uint32_t* pixels) {
   return LoadAs(pixels, V{});
@@ -199,6 +237,10 @@ inline Lanes OnePixelOn(Lanes first, Lanes next) {
 inline WideLanes OnePixelOn(WideLanes first, WideLanes next) {
   return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19);
 }
+inline WiderLanes OnePixelOn(WiderLanes first, WiderLanes next) {
+  return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35);
+}
 
 #pragma GCC diagnostic pop
 
@@ -210,10 +252,16 @@ inline WideLanes FractionLanes(FourCoordinates at) {
   const WideLanes bits = reinterpret_cast<WideLanes>((at >> 24) & 255);
   return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
 }
+inline WiderLanes FractionLanes(EightCoordinates at) {
+  const WiderLanes bits = reinterpret_cast<WiderLanes>((at >> 24) & 255);
+  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 16, 16, 16, 16, 20, 20,
+                                 20, 20, 24, 24, 24, 24, 28, 28, 28, 28);
+}
 #pragma GCC diagnostic pop
 
-// Whether the four-pixel form runs: AVX2 on this processor. Tests turn it
-// off to hold the two-pixel form to the same pixels.
+// Whether the four-pixel form runs (AVX2 on this processor), and the
+// eight-pixel form (AVX-512 with byte and word lanes). Tests turn them off
+// to hold the narrower forms to the same pixels.
 inline bool& WideLanesInUse() {
 #if defined(__x86_64__)
   static bool in_use = __builtin_cpu_supports("avx2");
@@ -222,19 +270,29 @@ inline bool& WideLanesInUse() {
 #endif
   return in_use;
 }
+inline bool& WiderLanesInUse() {
+#if defined(__x86_64__)
+  static bool in_use = __builtin_cpu_supports("avx512bw");
+#else
+  static bool in_use = false;
+#endif
+  return in_use;
+}
 
-// Marks the four-pixel form of a way: built for AVX2, with everything it
-// calls inlined into it.
+// Marks the four-pixel (eight-pixel) form of a way: built for AVX2
+// (AVX-512), with everything it calls inlined into it.
 #if defined(__x86_64__)
 #define KELVARION_FOUR_PIXELS [[gnu::target("avx2"), gnu::flatten]]
+#define KELVARION_EIGHT_PIXELS [[gnu::target("avx512bw"), gnu::flatten]]
 #else
 #define KELVARION_FOUR_PIXELS
+#define KELVARION_EIGHT_PIXELS
 #endif
 
-// Calls the four-pixel form of a way where it runs, else the two-pixel form.
+// Calls the widest form of a way that runs here.
 template <typename Way, typename... Args>
-inline void AtEitherWidth(Way four_pixels, Way two_pixels, Args&&... args) {
-  (WideLanesInUse() ? four_pixels : two_pixels)(std::forward<Args>(args)...);
+inline void AtAnyWidth(Way eight_pixels, Way four_pixels, Way two_pixels, Args&&... args) {
+  (WiderLanesInUse() ? eight_pixels : WideLanesInUse() ? four_pixels : two_pixels)(std::forward<Args>(args)...);
 }
 
 }  // namespace platform::raster

@@ -5,30 +5,13 @@
 #include <cmath>
 
 #include "turn.h"
-#include "whole_pixels.h"
 
 namespace platform::raster {
 namespace {
 
-// Pixel indices kept to [-1, limit + 1].
-int Floor(double value, int limit) { return static_cast<int>(FloorWithin(value, -1.0, limit + 1.0)); }
-int Ceil(double value, int limit) { return static_cast<int>(CeilWithin(value, -1.0, limit + 1.0)); }
-
-// The integers p within [0, limit) whose a + b * p lies in [lo, hi), with
-// inv_b = 1 / b.
-PixelSpan Solve(double a, double b, double inv_b, double lo, double hi, int limit) {
-  PixelSpan span;
-  if (b > 0) {
-    span = {Ceil((lo - a) * inv_b, limit), Ceil((hi - a) * inv_b, limit)};
-  } else if (b < 0) {
-    span = {Floor((hi - a) * inv_b, limit) + 1, Floor((lo - a) * inv_b, limit) + 1};
-  } else if (a >= lo && a < hi) {
-    span = {0, limit};
-  }
-  return {std::max(span.begin, 0), std::min(span.end, limit)};
-}
-
-PixelSpan Intersect(PixelSpan a, PixelSpan b) { return {std::max(a.begin, b.begin), std::min(a.end, b.end)}; }
+using placement_detail::Ceil;
+using placement_detail::Floor;
+using placement_detail::Solve;
 
 double Inverse(double step) { return step != 0 ? 1.0 / step : 0.0; }
 
@@ -73,14 +56,6 @@ PixelSpan Placement::Reach(const TexelRect& r, int limit, bool across) const {
   }
   // Centres p + 0.5 in [low, high], a pixel of margin for rounding.
   return {std::max(0, Floor(low - 0.5, limit) - 1), std::min(limit, Ceil(high - 0.5, limit) + 2)};
-}
-
-PixelSpan Placement::SpanOfU(int py, const TexelRect& r, int width) const {
-  return Solve(RowU(py), u_step_, inv_u_step_, r.u0, r.u1, width);
-}
-
-PixelSpan Placement::Span(int py, const TexelRect& r, int width) const {
-  return Intersect(SpanOfU(py, r, width), Solve(RowV(py), v_step_, inv_v_step_, r.v0, r.v1, width));
 }
 
 PixelSpan Placement::Columns(const TexelRect& r, int width) const { return SpanOfU(0, r, width); }

@@ -11,9 +11,12 @@
 // What is sampled there is not this file's concern.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "frame_buffer.h"
+#include "whole_pixels.h"
 
 namespace platform::raster {
 
@@ -29,6 +32,68 @@ struct PixelSpan {
   bool Empty() const { return begin >= end; }
   int Size() const { return Empty() ? 0 : end - begin; }
 };
+
+namespace placement_detail {
+
+// Pixel indices kept to [-1, limit + 1].
+inline int Floor(double value, int limit) { return static_cast<int>(FloorWithin(value, -1.0, limit + 1.0)); }
+inline int Ceil(double value, int limit) { return static_cast<int>(CeilWithin(value, -1.0, limit + 1.0)); }
+
+// The integers p within [0, limit) whose a + b * p lies in [lo, hi), with
+// inv_b = 1 / b.
+inline PixelSpan Solve(double a, double b, double inv_b, double lo, double hi, int limit) {
+  PixelSpan span;
+  if (b > 0) {
+    span = {Ceil((lo - a) * inv_b, limit), Ceil((hi - a) * inv_b, limit)};
+  } else if (b < 0) {
+    span = {Floor((hi - a) * inv_b, limit) + 1, Floor((lo - a) * inv_b, limit) + 1};
+  } else if (a >= lo && a < hi) {
+    span = {0, limit};
+  }
+  return {std::max(span.begin, 0), std::min(span.end, limit)};
+}
+
+// Four rows at once, lane by lane the same arithmetic as above. Used only
+// inlined into code built for AVX2 or AVX-512 (raster_lanes.h), so no such
+// vector crosses a call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+using FourDoubles = double __attribute__((vector_size(32)));
+using FourInts = std::int32_t __attribute__((vector_size(16)));
+
+inline FourDoubles KeptWithinFour(FourDoubles value, double lo, double hi) {
+  return value >= lo ? (value <= hi ? value : FourDoubles{} + hi) : FourDoubles{} + lo;  // NaN gives lo
+}
+inline FourInts FloorFour(FourDoubles value, int limit) {
+  const FourDoubles kept = KeptWithinFour(value, -1.0, limit + 1.0);
+  const FourInts t = __builtin_convertvector(kept, FourInts);  // toward zero
+  return t + __builtin_convertvector(kept < __builtin_convertvector(t, FourDoubles), FourInts);
+}
+inline FourInts CeilFour(FourDoubles value, int limit) {
+  const FourDoubles kept = KeptWithinFour(value, -1.0, limit + 1.0);
+  const FourInts t = __builtin_convertvector(kept, FourInts);
+  return t - __builtin_convertvector(kept > __builtin_convertvector(t, FourDoubles), FourInts);
+}
+
+// Solve for four values of a.
+inline void SolveFour(FourDoubles a, double b, double inv_b, double lo, double hi, int limit, FourInts& begin,
+                      FourInts& end) {
+  if (b > 0) {
+    begin = CeilFour((lo - a) * inv_b, limit);
+    end = CeilFour((hi - a) * inv_b, limit);
+  } else if (b < 0) {
+    begin = FloorFour((hi - a) * inv_b, limit) + 1;
+    end = FloorFour((lo - a) * inv_b, limit) + 1;
+  } else {
+    begin = FourInts{};
+    end = __builtin_convertvector((a >= lo) & (a < hi), FourInts) & limit;
+  }
+  begin = begin > 0 ? begin : FourInts{};
+  end = end < limit ? end : FourInts{} + limit;
+}
+#pragma GCC diagnostic pop
+
+}  // namespace placement_detail
 
 class Placement {
  public:
@@ -57,8 +122,40 @@ class Placement {
   // than needed at most), and the same for columns.
   PixelSpan Rows(const TexelRect& r, int height) const { return Reach(r, height, false); }
   PixelSpan ReachedColumns(const TexelRect& r, int width) const { return Reach(r, width, true); }
-  // The covered pixels of row py within [0, width).
-  PixelSpan Span(int py, const TexelRect& r, int width) const;
+  // The covered pixels of row py within [0, width). Inline: drawing asks
+  // for every row.
+  PixelSpan Span(int py, const TexelRect& r, int width) const {
+    const PixelSpan across = SpanOfU(py, r, width);
+    const PixelSpan down = placement_detail::Solve(RowV(py), v_step_, inv_v_step_, r.v0, r.v1, width);
+    return {std::max(across.begin, down.begin), std::min(across.end, down.end)};
+  }
+  // Span for rows py .. py + 3 at once, and U and V at the first pixel of
+  // each (meaningless where a span is empty): the values that Span, U and V
+  // give row by row. Only for code built for AVX2 or AVX-512.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+  struct FourRows {
+    placement_detail::FourInts begin, end;
+    placement_detail::FourDoubles u, v;
+  };
+  FourRows SpansOfFour(int py, const TexelRect& r, int width) const {
+    using placement_detail::FourDoubles;
+    using placement_detail::FourInts;
+    const FourDoubles dy = (FourDoubles{0.5, 1.5, 2.5, 3.5} + py) - y_;  // Dy of each row
+    const FourDoubles row_u = hx_ + (cos_ * (0.5 - x_) + sin_ * dy) * inv_sx_;
+    const FourDoubles row_v = hy_ + (cos_ * dy - sin_ * (0.5 - x_)) * inv_sy_;
+    FourRows rows;
+    FourInts begin_v, end_v;
+    placement_detail::SolveFour(row_u, u_step_, inv_u_step_, r.u0, r.u1, width, rows.begin, rows.end);
+    placement_detail::SolveFour(row_v, v_step_, inv_v_step_, r.v0, r.v1, width, begin_v, end_v);
+    rows.begin = rows.begin > begin_v ? rows.begin : begin_v;
+    rows.end = rows.end < end_v ? rows.end : end_v;
+    const FourDoubles dx = (__builtin_convertvector(rows.begin, FourDoubles) + 0.5) - x_;  // Dx of each start
+    rows.u = hx_ + (cos_ * dx + sin_ * dy) * inv_sx_;
+    rows.v = hy_ + (cos_ * dy - sin_ * dx) * inv_sy_;
+    return rows;
+  }
+#pragma GCC diagnostic pop
   // Axis-aligned only: the covered columns within [0, width) and the covered
   // rows within [0, height); the same pixels as Span gives row by row.
   PixelSpan Columns(const TexelRect& r, int width) const;
@@ -71,7 +168,9 @@ class Placement {
   // u and v at the centre of pixel (0, py), the start of the row's line.
   double RowU(int py) const { return hx_ + (cos_ * (0.5 - x_) + sin_ * Dy(py)) * inv_sx_; }
   double RowV(int py) const { return hy_ + (cos_ * Dy(py) - sin_ * (0.5 - x_)) * inv_sy_; }
-  PixelSpan SpanOfU(int py, const TexelRect& r, int width) const;
+  PixelSpan SpanOfU(int py, const TexelRect& r, int width) const {
+    return placement_detail::Solve(RowU(py), u_step_, inv_u_step_, r.u0, r.u1, width);
+  }
   PixelSpan Reach(const TexelRect& r, int limit, bool across) const;
   bool RowCovered(int py, const TexelRect& r) const;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw_fixture.h"
+#include "raster.h"
 #include "raster_image_paths.h"
 
 namespace {
@@ -357,12 +358,15 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
   }
 }
 
-// The four-pixel ways (AVX2) against the two-pixel ones, on one-to-one,
-// shifted, magnified and turned placements of every ink: the very same pixels.
-TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
+// The four-pixel ways (AVX2) and the eight-pixel ones (AVX-512) against the
+// two-pixel ones, on one-to-one, shifted, magnified and turned placements of
+// every ink: the very same pixels.
+TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
   namespace raster = platform::raster;
   bool& wide = raster::WideLanesInUse();
+  bool& wider = raster::WiderLanesInUse();
   if (!wide) GTEST_SKIP() << "this processor has no AVX2";
+  const bool eight_pixels = wider;
   std::mt19937 random(9090);
   std::uniform_real_distribution<float> unit(0, 1);
   const platform::FrameBuffer base = NoiseFrame(random, 160, 120);
@@ -379,6 +383,7 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
     if (n % 6 == 1) p.sx = 2 + 10 * unit(random), p.sy = 1 + 5 * unit(random);  // magnified
     if (n % 3 == 2)
       p.rotation = -400 + 800 * unit(random), p.sx = 0.3f + 3 * unit(random), p.sy = 0.3f + 3 * unit(random);
+    if (n % 9 == 8) p.rotation = n % 2 ? 90.0f : 270.0f;  // turned, yet u constant along a row
     const int blends[] = {1, 3, 4};
     p.blend = blends[random() % 3];
     p.alpha = n % 5 == 0 ? 1.0f : unit(random);
@@ -400,12 +405,35 @@ TEST(RasterPathsTest, FourPixelWaysMatchTwoPixelWaysExactly) {
       }
     };
 
-    platform::FrameBuffer four = base, two = base;
-    draw(four);
-    wide = false;
+    platform::FrameBuffer eight = base, four = base, two = base;
+    wide = false, wider = false;
     draw(two);
     wide = true;
-    EXPECT_EQ(DifferingPixels(four, two, Describe(*picture, p)), 0);
+    draw(four);
+    EXPECT_EQ(DifferingPixels(four, two, "four pixels a step: " + Describe(*picture, p)), 0);
+    wider = eight_pixels;
+    if (!eight_pixels) continue;
+    draw(eight);
+    EXPECT_EQ(DifferingPixels(eight, two, "eight pixels a step: " + Describe(*picture, p)), 0);
+  }
+}
+
+// Clearing sets every pixel to the opaque colour, whatever the frame's width
+// leaves after the widest stores, with and without them.
+TEST(RasterPathsTest, ClearSetsEveryPixelAtEveryWidth) {
+  bool& wider = platform::raster::WiderLanesInUse();
+  const bool eight_pixels = wider;
+  std::mt19937 random(5);
+  for (const int width : {1, 15, 16, 17, 33, 1000}) {
+    for (const bool wide_stores : {false, eight_pixels}) {
+      platform::FrameBuffer frame = NoiseFrame(random, width, 3);
+      wider = wide_stores;
+      platform::RasterClear(frame, 0x12345678u);
+      wider = eight_pixels;
+      const auto wrong = std::count_if(frame.pixels.begin(), frame.pixels.end(),
+                                       [](std::uint32_t pixel) { return pixel != 0xff345678u; });
+      EXPECT_EQ(wrong, 0) << "width " << width << (wide_stores ? ", sixteen pixels a store" : "");
+    }
   }
 }
 
