@@ -49,9 +49,9 @@ bool LikeTheFrame(const SDL_Surface& surface) {
          surface.pitch % 4 == 0;
 }
 
-std::int64_t MonotonicNanos() {
+std::int64_t NanosOn(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
@@ -214,14 +214,16 @@ class SdlBackend final : public Backend {
     }
   }
 
-  // The system's monotonic clock: it differs between runs, so that programs
-  // seeding from MilliSecs play a different game each time.
-  std::int64_t Millis() override { return MonotonicNanos() / 1000000; }
+  // Milliseconds that advance on the monotonic clock, counted from the wall
+  // clock's time at start: programs seeding from MilliSecs play a different
+  // game on every run, even runs at the same time after a boot, and a change
+  // of the wall clock while we run cannot move a frame's deadline.
+  std::int64_t Millis() override { return NanosOn(CLOCK_MONOTONIC) / 1000000 + wall_clock_offset_ms_; }
 
   void WaitUntil(std::int64_t millis) override {
-    // An absolute deadline on the clock Millis reads: woken well within a
+    // An absolute deadline on the monotonic clock: woken well within a
     // millisecond of it, and a signal cannot stretch the sleep.
-    const std::int64_t at = millis * 1000000;
+    const std::int64_t at = (millis - wall_clock_offset_ms_) * 1000000;
     const timespec deadline{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
@@ -247,6 +249,8 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  const std::int64_t wall_clock_offset_ms_ = NanosOn(CLOCK_REALTIME) / 1000000 - NanosOn(CLOCK_MONOTONIC) / 1000000;
+
   void Lent(FrameBuffer& frame, const SDL_Surface& screen) {
     updates_.SendAll();
     lent_to_ = &frame;

@@ -95,8 +95,11 @@ TEST(DifferentGames, TwoRunsStartWithDifferentDraws) {
     entries.push_back(*entry);
   }
   auto same = [](const Entry& a, const Entry& b) { return a.edge == b.edge && std::abs(a.along - b.along) < 40; };
+  std::string seen;
+  for (const Entry& entry : entries)
+    seen += " edge " + std::to_string(entry.edge) + " at " + std::to_string(entry.along);
   EXPECT_FALSE(same(entries[0], entries[1]) && same(entries[1], entries[2]))
-      << "every run's first wave came from edge " << entries[0].edge << " at " << entries[0].along;
+      << "every run's first wave came from the same place:" << seen << " (screenshots first-wave-*.png)";
 }
 
 }  // namespace
