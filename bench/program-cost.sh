@@ -6,7 +6,9 @@
 #   start-up ms (exec to the first present) and the CPU ms the program spent
 #   on it, title CPU ms per second, play CPU
 #   ms per frame of the program and of the X server, frames per second,
-#   resident MiB and threads after play, paused CPU ms per second.
+#   resident MiB and threads after play, paused CPU ms per second; then the
+#   start-up of a bare SDL window (program/bare_window.c) on the same server,
+#   the floor for any program on this SDL, machine and display.
 #
 #   bench/program-cost.sh [-s PLAY_SECONDS] [-r RUNS] [-b BUILD_FOLDER] [PROGRAM]
 #   (defaults: 20 s, 3 runs, build, kelvarion)
@@ -32,12 +34,13 @@ shift $((OPTIND - 1))
 program=${1:-kelvarion}
 binary=$build/bin/$program
 probe=$build/bench/kelvarion_present_probe.so
+bare=$build/bench/kelvarion_bare_window
 title_seconds=5
 paused_seconds=5
 
 # A folder without a build (a saved copy of bin/ and bench/) is used as it is.
 if [ -f "$build/CMakeCache.txt" ]; then
-  cmake --build "$build" --target "$program" kelvarion_present_probe -j4 >/dev/null
+  cmake --build "$build" --target "$program" kelvarion_present_probe kelvarion_bare_window -j4 >/dev/null
 fi
 [ -x "$binary" ] || { echo "program-cost: no program $binary" >&2; exit 1; }
 
@@ -97,8 +100,8 @@ start_server() {
   exit 1
 }
 
-format='%-6s %9s %9s %10s %10s %10s %7s %8s %8s %10s\n'
-printf "$format" run start_ms start_cpu title_ms/s play_ms/fr xsrv_ms/fr fps rss_MiB threads pause_ms/s
+format='%-6s %9s %9s %10s %10s %10s %7s %8s %8s %10s %8s %8s\n'
+printf "$format" run start_ms start_cpu title_ms/s play_ms/fr xsrv_ms/fr fps rss_MiB threads pause_ms/s bare_ms bare_cpu
 for run in $(seq "$runs"); do
   start_server
   rm -f "$work/presents"
@@ -149,17 +152,26 @@ for run in $(seq "$runs"); do
   kill "$child" 2>/dev/null || true
   wait "$child" 2>/dev/null || true
   child=""
+
+  # The bare window, with the environment our programs give themselves.
+  rm -f "$work/presents"
+  started=$(now_ns)
+  DISPLAY=$display LD_PRELOAD=$probe KELVARION_PRESENT_LOG=$work/presents DBUS_SESSION_BUS_ADDRESS=disabled: \
+    XCOMPOSEFILE=/dev/null "$bare" || { echo "program-cost: the bare window failed" >&2; exit 1; }
+  bare_ms=$(awk -v a="$started" '{ printf "%.1f\n", ($2 - a) / 1e6 }' "$work/presents")
+  bare_cpu=$(awk '{ printf "%.1f\n", $4 / 1e6 }' "$work/presents")
+
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
   server=""
 
   rss_mib=$(awk -v k="$rss" 'BEGIN { printf "%.1f\n", k / 1024 }')
-  printf "$format" "$run" "$start_ms" "$start_cpu" "$title" "$play" "$xsrv" "$fps" "$rss_mib" "$threads" "$paused" |
+  printf "$format" "$run" "$start_ms" "$start_cpu" "$title" "$play" "$xsrv" "$fps" "$rss_mib" "$threads" "$paused" "$bare_ms" "$bare_cpu" |
     tee -a "$work/runs"
 done
 
 medians=()
-for column in 2 3 4 5 6 7 8 9 10; do
+for column in 2 3 4 5 6 7 8 9 10 11 12; do
   medians+=("$(awk -v c=$column '{ print $c }' "$work/runs" | median)")
 done
 printf "$format" median "${medians[@]}"
