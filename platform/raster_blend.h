@@ -114,6 +114,12 @@ inline void BlendInto(std::uint32_t* pixels, V samples, const Ink& ink) {
   Store(Blend<kKind>(samples, LoadAs<V>(pixels), ink), pixels);
 }
 
+// Blends the first `count` of the samples (four or eight) into as many pixels.
+template <BlendKind kKind, typename V>
+inline void BlendIntoFirst(std::uint32_t* pixels, int count, V samples, const Ink& ink) {
+  StoreFirst(Blend<kKind>(samples, LoadFirst(pixels, count, V{}), ink), pixels, count);
+}
+
 // Blends two samples into two neighbouring pixels.
 template <BlendKind kKind>
 inline void BlendTwo(std::uint32_t* pixels, Lanes samples, const Ink& ink) {

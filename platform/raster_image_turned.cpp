@@ -141,14 +141,17 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
       return padded + (at_v >> 32) * stride + (at_u >> 32);
     };
     const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
-    // The next pixels, as many as W holds, at coordinates `us` and `vs`.
+    // The next pixels, as many as W holds, at coordinates `us` and `vs`;
+    // only the first `count` of them on the row, the others reading the
+    // last one's footprint.
     int px = span.begin;
-    const auto step = [&]<typename W>(W, auto us, auto vs) {
+    const auto step = [&]<typename W>(W, auto us, auto vs, int count) {
       constexpr int kCount = kPixelsIn<W>;
       Pairs<kCount> top, bottom;
       for (int q = 0; q < kCount / 2; ++q) {
-        const std::uint32_t* a = top_left(u + 2 * q * du, v + 2 * q * dv);
-        const std::uint32_t* b = top_left(u + (2 * q + 1) * du, v + (2 * q + 1) * dv);
+        const std::int64_t ka = std::min(2 * q, count - 1), kb = std::min(2 * q + 1, count - 1);
+        const std::uint32_t* a = top_left(u + ka * du, v + ka * dv);
+        const std::uint32_t* b = top_left(u + kb * du, v + kb * dv);
         top.two[q] = Interleave(a, b);
         bottom.two[q] = Interleave(a + stride, b + stride);
       }
@@ -159,19 +162,29 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
         const W fy = FractionLanes(vs);
         const W left = Lerp(top_left_texels, bottom_left_texels, fy);
         const W right = Lerp(top_right_texels, bottom_right_texels, fy);
-        BlendInto<kKind>(row + px, Lerp(left, right, FractionLanes(us)), ink);
+        const W samples = Lerp(left, right, FractionLanes(us));
+        if constexpr (kStep == 8) {
+          if (count < kCount) return BlendIntoFirst<kKind>(row + px, count, samples, ink);
+        }
+        BlendInto<kKind>(row + px, samples, ink);
       }
-      px += kCount, u += kCount * du, v += kCount * dv;
     };
     if (px + kStep <= span.end) {
       auto us = Spaced(u, du, V{});
       auto vs = Spaced(v, dv, V{});
       const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
-      for (; px + kStep <= span.end; us += us_step, vs += vs_step) step(V{}, us, vs);
+      for (; px + kStep <= span.end; us += us_step, vs += vs_step, px += kStep, u += kStep * du, v += kStep * dv)
+        step(V{}, us, vs, kStep);
     }
-    // Eight pixels a step leave up to seven: four of them at once.
-    if constexpr (kStep > 4) {
-      if (px + 4 <= span.end) step(WideLanes{}, Spaced(u, du, WideLanes{}), Spaced(v, dv, WideLanes{}));
+    // Eight pixels a step leave up to seven: one more step, of eight or of four.
+    if constexpr (kStep == 8) {
+      const int left = span.end - px;
+      if (left > 4) {
+        step(V{}, Spaced(u, du, V{}), Spaced(v, dv, V{}), left);
+      } else if (left > 0) {
+        step(WideLanes{}, Spaced(u, du, WideLanes{}), Spaced(v, dv, WideLanes{}), left);
+      }
+      continue;
     }
     for (; px < span.end; ++px, u += du, v += dv) {
       const std::uint32_t* first = top_left(u, v);
