@@ -100,6 +100,12 @@ start_server() {
   exit 1
 }
 
+stop_server() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=""
+}
+
 format='%-6s %9s %9s %10s %10s %10s %7s %8s %8s %10s %8s %8s\n'
 printf "$format" run start_ms start_cpu title_ms/s play_ms/fr xsrv_ms/fr fps rss_MiB threads pause_ms/s bare_ms bare_cpu
 for run in $(seq "$runs"); do
@@ -153,17 +159,18 @@ for run in $(seq "$runs"); do
   wait "$child" 2>/dev/null || true
   child=""
 
-  # The bare window, with the environment our programs give themselves.
+  stop_server
+
+  # The bare window on a server as fresh as the program's was, with the
+  # environment our programs give themselves.
+  start_server
   rm -f "$work/presents"
   started=$(now_ns)
   DISPLAY=$display LD_PRELOAD=$probe KELVARION_PRESENT_LOG=$work/presents DBUS_SESSION_BUS_ADDRESS=disabled: \
     XCOMPOSEFILE=/dev/null "$bare" || { echo "program-cost: the bare window failed" >&2; exit 1; }
   bare_ms=$(awk -v a="$started" '{ printf "%.1f\n", ($2 - a) / 1e6 }' "$work/presents")
   bare_cpu=$(awk '{ printf "%.1f\n", $4 / 1e6 }' "$work/presents")
-
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=""
+  stop_server
 
   rss_mib=$(awk -v k="$rss" 'BEGIN { printf "%.1f\n", k / 1024 }')
   printf "$format" "$run" "$start_ms" "$start_cpu" "$title" "$play" "$xsrv" "$fps" "$rss_mib" "$threads" "$paused" "$bare_ms" "$bare_cpu" |
