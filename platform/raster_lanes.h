@@ -224,39 +224,37 @@ inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
   return Widen(bytes);
 }
 inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<ThirtyTwoBytes>(lanes, pixels); }
-// The first `count` (1..8) of eight pixels, and back: nothing past them is
-// read or written, so a row's last pixels take one step of eight.
+// The first `count` of four or of eight pixels, and back: nothing past them
+// is read or written, so the last pixels of a row take one step.
 #if defined(__x86_64__)
 using SixtyFourBytes = std::uint8_t __attribute__((vector_size(64)));
+// The bytes of the first `count` pixels.
+inline __mmask64 FirstPixels(int count) { return ~std::uint64_t{0} >> (64 - 4 * count); }
 [[gnu::target("avx512bw")]] inline WiderLanes LoadFirst(const std::uint32_t* pixels, int count, WiderLanes) {
-  const __mmask64 bytes = ~std::uint64_t{0} >> (64 - 4 * count);
-  const auto loaded = reinterpret_cast<SixtyFourBytes>(_mm512_maskz_loadu_epi8(bytes, pixels));
+  const auto loaded = reinterpret_cast<SixtyFourBytes>(_mm512_maskz_loadu_epi8(FirstPixels(count), pixels));
   return Widen(__builtin_shufflevector(loaded, loaded, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
                                        19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
 }
 [[gnu::target("avx512bw")]] inline WideLanes LoadFirst(const std::uint32_t* pixels, int count, WideLanes) {
-  const __mmask64 bytes = ~std::uint64_t{0} >> (64 - 4 * count);
-  const auto loaded = reinterpret_cast<SixtyFourBytes>(_mm512_maskz_loadu_epi8(bytes, pixels));
+  const auto loaded = reinterpret_cast<SixtyFourBytes>(_mm512_maskz_loadu_epi8(FirstPixels(count), pixels));
   return __builtin_convertvector(
       __builtin_shufflevector(loaded, loaded, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), WideLanes);
 }
 [[gnu::target("avx512bw")]] inline void StoreFirst(WideLanes lanes, std::uint32_t* pixels, int count) {
-  const __mmask64 bytes = ~std::uint64_t{0} >> (64 - 4 * count);
   const auto packed = __builtin_convertvector(lanes, SixteenBytes);
   const SixtyFourBytes wide =
       __builtin_shufflevector(packed, packed, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6,
                               7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0,
                               1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  _mm512_mask_storeu_epi8(pixels, bytes, reinterpret_cast<__m512i>(wide));
+  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), reinterpret_cast<__m512i>(wide));
 }
 [[gnu::target("avx512bw")]] inline void StoreFirst(WiderLanes lanes, std::uint32_t* pixels, int count) {
-  const __mmask64 bytes = ~std::uint64_t{0} >> (64 - 4 * count);
   const auto packed = __builtin_convertvector(lanes, ThirtyTwoBytes);
   const SixtyFourBytes wide =
       __builtin_shufflevector(packed, packed, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
                               14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-  _mm512_mask_storeu_epi8(pixels, bytes, reinterpret_cast<__m512i>(wide));
+  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), reinterpret_cast<__m512i>(wide));
 }
 #else
 template <typename V>
