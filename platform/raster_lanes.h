@@ -227,34 +227,35 @@ inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<Thirty
 // The first `count` of four or of eight pixels, and back: nothing past them
 // is read or written, so the last pixels of a row take one step.
 #if defined(__x86_64__)
-using SixtyFourBytes = std::uint8_t __attribute__((vector_size(64)));
-// The bytes of the first `count` pixels.
+// The bytes of V's pixels, and of the first `count` pixels as a mask.
+SixteenBytes BytesOf(WideLanes);
+ThirtyTwoBytes BytesOf(WiderLanes);
 inline __mmask64 FirstPixels(int count) { return ~std::uint64_t{0} >> (64 - 4 * count); }
-[[gnu::target("avx512bw")]] inline WiderLanes LoadFirst(const std::uint32_t* pixels, int count, WiderLanes) {
-  const auto loaded = reinterpret_cast<SixtyFourBytes>(_mm512_maskz_loadu_epi8(FirstPixels(count), pixels));
-  return Widen(__builtin_shufflevector(loaded, loaded, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                       19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
+inline WideLanes Widen(SixteenBytes bytes) { return __builtin_convertvector(bytes, WideLanes); }
+
+template <typename V>
+[[gnu::target("avx512bw")]] inline V LoadFirst(const std::uint32_t* pixels, int count, V) {
+  const __m512i loaded = _mm512_maskz_loadu_epi8(FirstPixels(count), pixels);
+  decltype(BytesOf(V{})) bytes;
+  std::memcpy(&bytes, &loaded, sizeof bytes);
+  return Widen(bytes);
 }
-[[gnu::target("avx512bw")]] inline WideLanes LoadFirst(const std::uint32_t* pixels, int count, WideLanes) {
-  const auto loaded = reinterpret_cast<SixtyFourBytes>(_mm512_maskz_loadu_epi8(FirstPixels(count), pixels));
-  return __builtin_convertvector(
-      __builtin_shufflevector(loaded, loaded, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), WideLanes);
-}
-[[gnu::target("avx512bw")]] inline void StoreFirst(WideLanes lanes, std::uint32_t* pixels, int count) {
-  const auto packed = __builtin_convertvector(lanes, SixteenBytes);
-  const SixtyFourBytes wide =
-      __builtin_shufflevector(packed, packed, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6,
-                              7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0,
-                              1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), reinterpret_cast<__m512i>(wide));
-}
-[[gnu::target("avx512bw")]] inline void StoreFirst(WiderLanes lanes, std::uint32_t* pixels, int count) {
-  const auto packed = __builtin_convertvector(lanes, ThirtyTwoBytes);
-  const SixtyFourBytes wide =
-      __builtin_shufflevector(packed, packed, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+// Bytes in the low end of a 512-bit vector, the rest a copy of them (the
+// generic shuffle keeps the value in a register; GCC 12 warns of the
+// intrinsics that leave the rest undefined).
+[[gnu::target("avx512bw")]] inline __m512i Padded(ThirtyTwoBytes bytes) {
+  return reinterpret_cast<__m512i>(
+      __builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                              14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), reinterpret_cast<__m512i>(wide));
+                              14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
+}
+[[gnu::target("avx512bw")]] inline __m512i Padded(SixteenBytes bytes) {
+  return Padded(__builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3,
+                                        4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+}
+template <typename V>
+[[gnu::target("avx512bw")]] inline void StoreFirst(V lanes, std::uint32_t* pixels, int count) {
+  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), Padded(__builtin_convertvector(lanes, decltype(BytesOf(V{})))));
 }
 #else
 template <typename V>
