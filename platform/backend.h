@@ -22,9 +22,15 @@ class Backend {
   // Shows the frame. A backend may lend the frame the memory it shows, so
   // that the next frames are drawn in place (see FrameBuffer::Borrow).
   virtual void Present(FrameBuffer& frame) = 0;
-  virtual void PumpEvents(Input& input) = 0;        // deliver pending events
-  virtual std::int64_t Millis() = 0;                // a monotonic millisecond clock
+  virtual void PumpEvents(Input& input) = 0;  // deliver pending events
+  // Lets the display have its say while the program's own loop spins on the
+  // clock: a window the screen lost shows its last frame again. Delivers no
+  // input.
+  virtual void Tend() {}
+  virtual std::int64_t Millis() = 0;                // a monotonic millisecond clock: pacing and waits
   virtual void WaitUntil(std::int64_t millis) = 0;  // return once Millis() >= millis
+  // What MilliSecs adds to Millis(), modulo 2^32.
+  virtual std::uint32_t MilliSecsOffset() { return 0; }
   // Return once an event is pending or Millis() >= millis, whichever is first.
   virtual void WaitForEvents(std::int64_t millis) = 0;
   virtual void HideCursor() = 0;

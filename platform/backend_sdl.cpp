@@ -6,6 +6,7 @@
 // window, or loses its display, ends with one line and status 1.
 #include <SDL.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "program_name.h"
 #include "screen_updates.h"
 #include "start_up_environment.h"
+#include "window_clock.h"
 
 namespace platform {
 namespace {
@@ -49,12 +51,6 @@ bool LikeTheFrame(const SDL_Surface& surface) {
          surface.pitch % 4 == 0;
 }
 
-std::int64_t NanosOn(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
-}
-
 // SDL's video drivers that show a window on a screen; the others (offscreen,
 // dummy) would run the program where nobody can see it.
 bool ShowsAWindow(const char* driver) {
@@ -64,15 +60,29 @@ bool ShowsAWindow(const char* driver) {
   return false;
 }
 
+// Whether the Wayland display named is a socket that is there, found as
+// the Wayland client library finds it: a path, or a name in the runtime
+// folder. That library complains on stderr about any other.
+bool WaylandSocketThere(const char* name) {
+  if (!name || !*name) return false;
+  std::string path = name;
+  if (name[0] != '/') {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || runtime[0] != '/') return false;
+    path = std::string(runtime) + "/" + name;
+  }
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
 // The drivers worth trying here, in order: a window system only when its
-// display is named, so that no library complains about one that is absent,
+// display is there, so that no library complains about one that is absent,
 // then the console's.
 std::string DriversToTry() {
   std::string drivers;
   const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (x11 && *x11) drivers += "x11,";
-  if (wayland && *wayland) drivers += "wayland,";
+  if (WaylandSocketThere(std::getenv("WAYLAND_DISPLAY"))) drivers += "wayland,";
   return drivers + "KMSDRM";
 }
 
@@ -94,12 +104,13 @@ class SdlBackend final : public Backend {
   }
 
   ~SdlBackend() override {
-    if (window_) SDL_DestroyWindow(window_);
+    Close();
     SDL_Quit();
   }
 
   void Open(FrameBuffer& frame, int width, int height, bool fullscreen) override {
     lent_to_ = nullptr;
+    shown_ = nullptr;
     // SDL_VIDEODRIVER, when set, still decides.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversToTry().c_str(), SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
@@ -108,7 +119,8 @@ class SdlBackend final : public Backend {
       SDL_SetError("no screen to show a window on (video driver %s)", driver ? driver : "none");
       Fail("cannot open the display");
     }
-    if (SDL_strcasecmp(driver, "x11") == 0) EndOnLostX11Display();
+    if (SDL_strcasecmp(driver, "x11") == 0) EndOnX11Failures();
+    SDL_AddEventWatch(WatchWindow, this);
     if (fullscreen) {
       // Placed over the whole display as well: without a window manager to
       // honour the full-screen request, the window still covers the screen.
@@ -127,10 +139,11 @@ class SdlBackend final : public Backend {
     SDL_ShowWindow(window_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) Fail("cannot draw into the window");
+    surface_replaced_ = false;
     if (screen->w == width && screen->h == height && LikeTheFrame(*screen)) {
       Prefault(screen->pixels, static_cast<std::size_t>(screen->pitch) * static_cast<std::size_t>(screen->h));
       frame.BorrowBlack(static_cast<std::uint32_t*>(screen->pixels), width, height, screen->pitch / 4);
-      Lent(frame, *screen);
+      Lent(frame);
     } else {
       frame.Resize(width, height);
     }
@@ -141,7 +154,10 @@ class SdlBackend final : public Backend {
 
   void Close() override {
     TakeBackLentMemory();
-    if (window_) SDL_DestroyWindow(window_);
+    shown_ = nullptr;
+    if (!window_) return;
+    SDL_DelEventWatch(WatchWindow, this);
+    SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
 
@@ -150,17 +166,18 @@ class SdlBackend final : public Backend {
   // full screen) the frame is scaled into the surface.
   void Present(FrameBuffer& frame) override {
     if (!window_ || frame.width <= 0 || frame.height <= 0) return;
-    // SDL replaces the surface, and frees the old one, when the window's
-    // size has changed: the frame takes its picture back before that.
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (lent_to_ && (w != lent_w_ || h != lent_h_)) TakeBackLentMemory();
+    shown_ = &frame;
+    // Once the window's size has changed, even if it is changed back, SDL
+    // frees the surface at the next SDL_GetWindowSurface and makes a new
+    // one: the frame takes its picture back before that.
+    if (surface_replaced_) TakeBackLentMemory();
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    surface_replaced_ = false;
     if (!screen) return;
     if (!frame.Borrowed()) {
       if (screen->w == frame.width && screen->h == frame.height && LikeTheFrame(*screen)) {
         frame.Borrow(static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4);
-        Lent(frame, *screen);
+        Lent(frame);
       } else if (LikeTheFrame(*screen)) {
         scaler_.Scale(frame, static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4);
       } else {
@@ -202,29 +219,34 @@ class SdlBackend final : public Backend {
             input.ReleaseAll();
             held_.fill(0);
           }
-          // What the screen showed of the window may be gone.
-          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-              event.window.event == SDL_WINDOWEVENT_RESTORED)
-            updates_.SendAll();
           break;
         default:
           // Quit and close requests among them: only the program ends itself.
           break;
       }
     }
+    RepaintIfExposed();
   }
 
-  // Milliseconds that advance on the monotonic clock, counted from the wall
-  // clock's time at start: programs seeding from MilliSecs play a different
-  // game on every run, even runs at the same time after a boot, and a change
-  // of the wall clock while we run cannot move a frame's deadline.
-  std::int64_t Millis() override { return NanosOn(CLOCK_MONOTONIC) / 1000000 + wall_clock_offset_ms_; }
+  // Reads the display's events into SDL's queue, in order, for PumpEvents to
+  // deliver later; the window watch sees them arrive. At most once a
+  // millisecond, however fast the program spins.
+  void Tend() override {
+    if (!window_) return;
+    const std::int64_t now = clock_.Millis();
+    if (now == last_tended_) return;
+    last_tended_ = now;
+    SDL_PumpEvents();
+    RepaintIfExposed();
+  }
+
+  std::int64_t Millis() override { return clock_.Millis(); }
+  std::uint32_t MilliSecsOffset() override { return clock_.MilliSecsOffset(); }
 
   void WaitUntil(std::int64_t millis) override {
     // An absolute deadline on the monotonic clock: woken well within a
     // millisecond of it, and a signal cannot stretch the sleep.
-    const std::int64_t at = (millis - wall_clock_offset_ms_) * 1000000;
-    const timespec deadline{static_cast<time_t>(at / 1000000000), static_cast<long>(at % 1000000000)};
+    const timespec deadline = WindowClock::DeadlineAt(millis);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
   }
@@ -249,13 +271,39 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  const std::int64_t wall_clock_offset_ms_ = NanosOn(CLOCK_REALTIME) / 1000000 - NanosOn(CLOCK_MONOTONIC) / 1000000;
+  // Called as SDL adds an event to its queue, on the thread that reads the
+  // display: notes what happened to the window before anyone reads the queue.
+  static int SDLCALL WatchWindow(void* self, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 1;
+    auto& backend = *static_cast<SdlBackend*>(self);
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+        backend.exposed_ = true;
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        backend.surface_replaced_ = true;
+        break;
+      default:
+        break;
+    }
+    return 1;
+  }
 
-  void Lent(FrameBuffer& frame, const SDL_Surface& screen) {
+  // What the screen showed of the window may be gone: the whole frame goes
+  // again, at once if the frame still holds the picture last presented,
+  // else with the next present.
+  void RepaintIfExposed() {
+    if (!exposed_) return;
+    exposed_ = false;
+    updates_.SendAll();
+    if (shown_ && !shown_->HasDrawn()) Present(*shown_);
+  }
+
+  void Lent(FrameBuffer& frame) {
     updates_.SendAll();
     lent_to_ = &frame;
-    lent_w_ = screen.w;
-    lent_h_ = screen.h;
   }
 
   // The frame gets pixels of its own again before the surface may go.
@@ -303,9 +351,13 @@ class SdlBackend final : public Backend {
     if (held_[key] == 0) input.KeyReleased(key);
   }
 
+  WindowClock clock_;
+  std::int64_t last_tended_ = -1;
   SDL_Window* window_ = nullptr;
   FrameBuffer* lent_to_ = nullptr;  // the frame drawing in the window surface's memory
-  int lent_w_ = 0, lent_h_ = 0;     // that surface's size
+  FrameBuffer* shown_ = nullptr;    // the frame last presented
+  bool exposed_ = false;            // the screen may have lost the window's picture
+  bool surface_replaced_ = false;   // SDL makes a new window surface at the next look
   FrameScaler scaler_;
   ScreenUpdates updates_;  // what a present of the lent frame sends
   bool cursor_hidden_ = false;

@@ -11,7 +11,7 @@ void Graphics(int width, int height, int depth, int /*hz*/, int /*flags*/) {
   PlatformState& s = State();
   s.draw = DrawState{};
   s.cls_colour = PackArgb(255, 0, 0, 0);
-  s.pace_anchor = -1;
+  s.paced = false;
   s.paced_frames = 0;
   s.backend->Open(s.frame, width, height, depth != 0);
   s.display_open = true;
@@ -24,7 +24,8 @@ void Flip(int /*sync*/) {
   // and becomes the new anchor, so nothing is made up for.
   const std::int64_t now = s.backend->Millis();
   std::int64_t at = s.pace_anchor + (s.paced_frames * 1000 + 59) / 60;
-  if (s.pace_anchor < 0 || now > at) {
+  if (!s.paced || now > at) {
+    s.paced = true;
     s.pace_anchor = at = now;
     s.paced_frames = 0;
   }
@@ -55,7 +56,13 @@ void End() {
   std::abort();  // Exit does not return
 }
 
-// The low 32 bits of the backend's clock: wraps, never overflows.
-int MilliSecs() { return static_cast<int>(static_cast<std::uint32_t>(State().backend->Millis())); }
+// The low 32 bits of the backend's clock and its offset: wraps, never
+// overflows. A program reads it in its own waiting loops, so the display is
+// tended here too.
+int MilliSecs() {
+  Backend& backend = *State().backend;
+  backend.Tend();
+  return static_cast<int>(static_cast<std::uint32_t>(backend.Millis()) + backend.MilliSecsOffset());
+}
 
 }  // namespace platform

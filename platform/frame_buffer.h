@@ -96,6 +96,9 @@ struct FrameBuffer {
     drawn_y1_ = std::max(drawn_y1_, y1);
   }
   void DrawnAll() { Drawn(0, 0, width, height); }
+  // Whether anything was drawn since the last TakeDrawn: if not, the frame
+  // still holds the picture last presented.
+  bool HasDrawn() const { return drawn_x0_ < drawn_x1_; }
   ScreenRect TakeDrawn() {
     const ScreenRect drawn{drawn_x0_, drawn_y0_, drawn_x1_ - drawn_x0_, drawn_y1_ - drawn_y0_};
     drawn_x0_ = drawn_y0_ = drawn_x1_ = drawn_y1_ = 0;

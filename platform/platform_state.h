@@ -25,7 +25,8 @@ struct PlatformState {
   bool auto_mid_handle = false;
   bool display_open = false;
   Input input;
-  std::int64_t pace_anchor = -1;  // when the frame grid began, ms; < 0 before the first present
+  bool paced = false;             // whether the frame grid has begun
+  std::int64_t pace_anchor = 0;   // when it began, ms
   std::int64_t paced_frames = 0;  // frames presented since the anchor
   Random random;
   std::map<std::string, std::vector<std::uint8_t>, std::less<>> incbin;

@@ -2,8 +2,11 @@
 // probe_frame.h, presents it, says "ready", then reports the input it gets
 // on stdout, one line each ("hit 65", "click 1", "down 37", "up 37"), until
 // Escape is held at the end of a frame. A click also draws the mark over the
-// frame. FRAME_PROBE_DEPTH, if set and not 0,
-// asks Graphics for the full screen.
+// frame, and F reports the frames presented so far ("frames 120").
+// FRAME_PROBE_DEPTH, if set and not 0, asks Graphics for the full screen;
+// FRAME_PROBE_REFUSED_REQUEST, if set, makes the window's X connection send a
+// request the server refuses once the frame is on screen. Before "ready" it
+// reports its clock ("millisecs 123").
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "platform.h"
 #include "png_codec.h"
 #include "probe_frame.h"
+#include "refused_request.h"
 
 namespace {
 
@@ -71,14 +75,22 @@ void platform::ProgramMain() {
   Graphics(probe::kFrameWidth, probe::kFrameHeight, depth ? std::atoi(depth) : 0);
   DrawProbeFrame();
   Flip();
+  int frames = 1;
+  Say("millisecs", MilliSecs());
   std::printf("%s\n", probe::kReady);
   std::fflush(stdout);
+  if (std::getenv("FRAME_PROBE_REFUSED_REQUEST")) SendARefusedRequest();
 
+  constexpr int kFramesKey = 70;  // F
   std::array<bool, 256> was_down{};
   do {
     Flip();
+    ++frames;
     for (int key = 1; key < 256; ++key) {
-      for (int hits = KeyHit(key); hits > 0; --hits) Say("hit", key);
+      for (int hits = KeyHit(key); hits > 0; --hits) {
+        Say("hit", key);
+        if (key == kFramesKey) Say("frames", frames);
+      }
       const bool down = KeyDown(key) != 0;
       if (down != was_down[key]) Say(down ? "down" : "up", key);
       was_down[key] = down;

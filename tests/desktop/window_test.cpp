@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,6 +19,7 @@
 #include "support/child_process.h"
 #include "support/pictures.h"
 #include "support/x11_window_name.h"
+#include "support/x11_window_ops.h"
 #include "support/xvfb.h"
 
 namespace {
@@ -135,7 +139,31 @@ class ProbeWindow : public ::testing::Test {
     ASSERT_TRUE(window) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
     window_ = *window;
     report_.emplace(*probe_);
-    report_->Until(probe::kReady, 0ms);
+    start_lines_ = report_->Until(probe::kReady, 0ms);
+  }
+
+  // The clock the probe reported at start, as MilliSecs counts.
+  std::optional<std::uint32_t> StartMilliSecs() const {
+    for (const std::string& line : start_lines_)
+      if (line.starts_with("millisecs ")) return static_cast<std::uint32_t>(std::stoll(line.substr(10)));
+    return std::nullopt;
+  }
+
+  // Frames presented per second over `span`, from the probe's frame counts.
+  double FramesPerSecond(std::chrono::milliseconds span) {
+    const auto count = [this](std::chrono::steady_clock::time_point& at) -> long {
+      at = std::chrono::steady_clock::now();
+      if (!x_.Tap(window_, "f", 40ms)) return -1;
+      for (const std::string& line : report_->Until("up 70", kInputTimeout))
+        if (line.starts_with("frames ")) return std::stol(line.substr(7));
+      return -1;
+    };
+    std::chrono::steady_clock::time_point first_at, last_at;
+    const long first = count(first_at);
+    std::this_thread::sleep_for(span);
+    const long last = count(last_at);
+    if (first < 0 || last < 0) return -1;
+    return static_cast<double>(last - first) / std::chrono::duration<double>(last_at - first_at).count();
   }
 
   // Escape ends the probe with status 0.
@@ -164,6 +192,7 @@ class ProbeWindow : public ::testing::Test {
   std::optional<ChildProcess> probe_;
   std::optional<ProbeReport> report_;
   WindowId window_ = 0;
+  std::vector<std::string> start_lines_;
 };
 
 TEST_F(ProbeWindow, ShowsTheFrameInACentredWindowOfExactlyItsSize) {
@@ -317,6 +346,69 @@ TEST_F(ProbeWindow, APartDrawnLaterShowsExactlyOverTheShownFrame) {
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
 }
 
+// A window resized away and back between two presents gets a new surface
+// from SDL, which frees the old one: the frame must not be left drawing in it.
+TEST_F(ProbeWindow, ResizedAwayAndBackWithinAFrameStillShowsTheFrame) {
+  ASSERT_NO_FATAL_FAILURE(StartProbe());
+  for (int time = 0; time < 20; ++time) {
+    ASSERT_TRUE(
+        testing_support::ResizeAwayAndBack(x_.display(), window_, 500, 400, probe::kFrameWidth, probe::kFrameHeight));
+    std::this_thread::sleep_for(40ms);  // a few frames
+  }
+  const platform::FrameBuffer shot = Shot({}, "desktop_resized_back");
+  ASSERT_EQ(shot.width, probe::kFrameWidth) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
+  EXPECT_THAT(Mismatches(shot, {}), IsEmpty());
+  ASSERT_NO_FATAL_FAILURE(EndWithEscape());
+}
+
+// Pacing runs on the monotonic clock; the wall clock, however far from
+// today, only moves where MilliSecs counts from.
+class ProbeWithWallClockAt : public ProbeWindow, public ::testing::WithParamInterface<int> {
+ protected:
+  // Seconds from now to 1 January of the year, wall clock time.
+  static long long ShiftTo(int year) {
+    std::tm start{};
+    start.tm_year = year - 1900;
+    start.tm_mday = 1;
+    return static_cast<long long>(timegm(&start)) - static_cast<long long>(std::time(nullptr));
+  }
+};
+
+TEST_P(ProbeWithWallClockAt, PacesSixtyFramesASecondAndCountsFromThatTime) {
+  const long long shift = ShiftTo(GetParam());
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  ASSERT_NO_FATAL_FAILURE(StartProbe(
+      {"LD_PRELOAD=" WALL_CLOCK_SHIFT_PATH, "WALL_CLOCK_SHIFT=" + std::to_string(shift),
+       // the sanitizer runtime then loads after the preloaded library
+       std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"}));
+  const std::optional<std::uint32_t> millisecs = StartMilliSecs();
+  ASSERT_TRUE(millisecs);
+  const long long wall_millis = (static_cast<long long>(std::time(nullptr)) + shift) * 1000;
+  const auto expected = static_cast<std::uint32_t>(((wall_millis % (1LL << 32)) + (1LL << 32)) % (1LL << 32));
+  EXPECT_LT(static_cast<std::int32_t>(*millisecs - expected), 10000) << "MilliSecs " << *millisecs;
+  EXPECT_GT(static_cast<std::int32_t>(*millisecs - expected), -10000) << "MilliSecs " << *millisecs;
+
+  const double rate = FramesPerSecond(2s);
+  EXPECT_GT(rate, 50);
+  EXPECT_LT(rate, 70);
+  ASSERT_NO_FATAL_FAILURE(EndWithEscape());
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, ProbeWithWallClockAt, ::testing::Values(1901, 1969, 2105, 2263),
+                         [](const auto& info) { return "Year" + std::to_string(info.param); });
+
+// A request the X server refuses ends the program as a lost display does.
+TEST(ProbeRefusedRequest, EndsWithOneLineOnStderrAndStatusOne) {
+  Xvfb x;
+  ASSERT_TRUE(x.ok()) << x.error();
+  ChildProcess probe = x.Start(FRAME_PROBE_PATH, {"FRAME_PROBE_REFUSED_REQUEST=1"});
+  ASSERT_TRUE(probe.started()) << probe.error();
+  EXPECT_EQ(probe.Wait(kStartTimeout), 1) << probe.Stderr();
+  const std::string err = probe.Stderr();
+  EXPECT_THAT(err, ::testing::StartsWith("kelvarion: the X server refused a request: BadWindow"));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 TEST_F(ProbeWindow, HeldKeyIsOnePressAndStaysDownUntilReleased) {
   ASSERT_NO_FATAL_FAILURE(StartProbe());
   ASSERT_TRUE(x_.KeyDown(window_, "Left")) << x_.last_failure();
@@ -328,10 +420,19 @@ TEST_F(ProbeWindow, HeldKeyIsOnePressAndStaysDownUntilReleased) {
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
 }
 
-TEST(ProbeWithoutDisplay, EndsWithOneLineOnStderrAndStatusOne) {
-  // No X server on this display number, and no other video driver to fall back on.
+struct MissingDisplay {
+  const char* name;
+  std::vector<std::string> environment;
+};
+
+void PrintTo(const MissingDisplay& c, std::ostream* os) { *os << c.name; }
+
+class ProbeWithoutDisplay : public ::testing::TestWithParam<MissingDisplay> {};
+
+TEST_P(ProbeWithoutDisplay, EndsWithOneLineOnStderrAndStatusOne) {
   testing_support::ChildOptions options;
-  options.environment = {"DISPLAY=:8999", "SDL_VIDEODRIVER=x11", testing_support::WithoutLeakCheck()};
+  options.environment = GetParam().environment;
+  options.environment.push_back(testing_support::WithoutLeakCheck());
   ChildProcess probe({FRAME_PROBE_PATH}, options);
   ASSERT_TRUE(probe.started()) << probe.error();
   EXPECT_EQ(probe.Wait(kEndTimeout), 1);
@@ -339,5 +440,17 @@ TEST(ProbeWithoutDisplay, EndsWithOneLineOnStderrAndStatusOne) {
   EXPECT_THAT(err, ::testing::StartsWith("kelvarion: cannot open the display: "));
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, ProbeWithoutDisplay,
+    ::testing::Values(
+        // No X server on this display number, and no other video driver to fall back on.
+        MissingDisplay{"NoXServer", {"DISPLAY=:8999", "SDL_VIDEODRIVER=x11"}},
+        // A Wayland display named that is not there, with and without a runtime folder to find it in.
+        MissingDisplay{"NoWaylandSocket",
+                       {"DISPLAY=", "WAYLAND_DISPLAY=kelvarion-no-such-display", "XDG_RUNTIME_DIR=/tmp"}},
+        MissingDisplay{"NoWaylandRuntimeFolder",
+                       {"DISPLAY=", "WAYLAND_DISPLAY=kelvarion-no-such-display", "XDG_RUNTIME_DIR="}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -58,6 +58,18 @@ TEST(Flip, PacesPresentsToSixtyPerSecond) {
   }
 }
 
+// The pace holds on whatever the clock reads, negative counts included.
+TEST(Flip, PacesFromAnyClockReading) {
+  for (const std::int64_t start :
+       {std::int64_t{-5'000'000'000'000}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{5'000'000'000'000}}) {
+    SCOPED_TRACE("clock at " + std::to_string(start) + " ms");
+    OpenDisplay();
+    headless::Spend(start - headless::Now());
+    for (int frame = 0; frame <= 60; ++frame) platform::Flip();
+    EXPECT_TRUE(AllIn(Gaps(), kSixtyHertz));
+  }
+}
+
 TEST(Flip, SixtyFramesTakeOneSecond) {
   OpenDisplay();
   for (int frame = 0; frame <= 60; ++frame) platform::Flip();

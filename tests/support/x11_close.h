@@ -1,6 +1,7 @@
 // Asks an X window to close the way a window manager's close button does
 // (a WM_DELETE_WINDOW client message), which no command-line tool here sends.
-// With x11_window_name, the only test code that talks to Xlib.
+// With x11_window_name and x11_window_ops, the only test code that talks to
+// Xlib.
 #pragma once
 
 #include <string>
