@@ -63,6 +63,37 @@ TEST_F(ScreenUpdatesTest, FirstPresentSendsAllThenOnlyWhatChanged) {
   EXPECT_EQ(Area(Present("the first part again, no longer kept")), 4) << "sent, since it is not compared";
 }
 
+// The kept part drawn again with one pixel changed, wherever it lies in it:
+// the whole part is compared, each row to its last pixel, so the change is
+// sent; drawn again alike, nothing is.
+TEST_F(ScreenUpdatesTest, AChangeAnywhereInTheKeptPartIsSent) {
+  const ScreenRect kept{10, 10, 6, 4};
+  struct Pixel {
+    const char* where;
+    int x, y;
+  };
+  const Pixel pixels[] = {
+      {"top left", 10, 10},        {"top right", 15, 10},        {"inside", 12, 11},      {"last row, left", 10, 13},
+      {"last row, right", 15, 13}, {"last row, inside", 13, 13}, {"last column", 15, 12},
+  };
+  const auto DrawWithOnePixel = [&](const Pixel& p) {
+    Fill(kept, 0xff112233u);
+    frame_.Row(p.y)[p.x] = 0xff445566u;
+  };
+  for (const Pixel& p : pixels) {
+    SCOPED_TRACE(p.where);
+    SetUp();
+    updates_ = {};
+    Present("the first present");
+    Fill(kept, 0xff112233u);
+    EXPECT_EQ(Area(Present("the part, kept")), 24);
+    DrawWithOnePixel(p);
+    EXPECT_EQ(Area(Present("the part with one pixel changed")), 24);
+    DrawWithOnePixel(p);
+    EXPECT_EQ(Area(Present("the same again")), 0);
+  }
+}
+
 TEST_F(ScreenUpdatesTest, LargePartIsSentAsItIsAndForgetsWhatWasKept) {
   Present("the first present");
   Fill({10, 10, 6, 4}, 0xff112233u);

@@ -13,6 +13,7 @@
 #include "extra.h"
 #include "gegner.h"
 #include "support/shooter_run.h"
+#include "support/variant_world.h"
 
 namespace {
 
@@ -143,6 +144,50 @@ TEST(Ship, TakesABallWhereItMovedTo) {
                                              EXPECT_EQ(angle[6], "-80.1975937");
                                            },
                                    }));
+}
+
+// The ship draws itself and takes balls under the angle from before this
+// update's spin, and shows the angle after it: one ball touches only under
+// the first, one only under the second, each taken in its own update (the
+// first pick-up sets the spin back to boost).
+class ShipUpdate : public VariantWorld {};
+
+TEST_F(ShipUpdate, DrawnAndTakingBallsUnderTheAngleFromBeforeItsSpin) {
+  const Ref<variants::tspieler> ship = platform::New<variants::tspieler>();
+  ship->spin = ship->boost;  // as in the update after a pick-up
+  const float before = -90, after = static_cast<float>(-90.0 + ship->boost);
+  const auto BallAt = [](int x, int y) {
+    const Ref<textra> ball = textra::create();
+    ball->x = x;
+    ball->y = y;
+    return ball;
+  };
+  const Ref<textra> ahead = BallAt(502, 652), behind = BallAt(526, 653);
+  const auto Touches = [&](const Ref<textra>& ball, float rotation) {
+    platform::SetRotation(rotation);
+    return platform::ImagesCollide(ship->image, 512, 684, 0, ball->image, ball->x, ball->y, 0);
+  };
+  ASSERT_TRUE(Touches(ahead, before) && !Touches(ahead, after));
+  ASSERT_TRUE(Touches(behind, after) && !Touches(behind, before));
+  headless::ClearDrawCalls();
+
+  struct Update {
+    float drawn_under;
+    std::string angle;
+    bool ahead_left, behind_left;
+  };
+  const Update updates[] = {{before, "-80.1975937", false, true}, {after, "-70.3951874", false, false}};
+  for (const Update& u : updates) {
+    SCOPED_TRACE(u.angle);
+    ship->update();
+    const auto drawn = Pictures("bilder/spieler.png");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].state.rotation, u.drawn_under);
+    EXPECT_EQ(Texts().at(0).what, u.angle);
+    EXPECT_EQ(variants::extralist->Contains(ahead.get()), u.ahead_left);
+    EXPECT_EQ(variants::extralist->Contains(behind.get()), u.behind_left);
+    headless::ClearDrawCalls();
+  }
 }
 
 // An enemy crossing the ship's position neither moves the ship nor is moved

@@ -28,17 +28,25 @@ struct Point {
   friend void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 };
 
+// An enemy made in place of the wave's, with its step per update.
+struct Enemy {
+  float x, y;
+  int spx = 0, spy = 0;
+};
+
 struct Drag {
   std::string name;
-  std::vector<Point> enemies;  // standing still, in list order
-  Point after;                 // the player position one frame later, from (512, 384)
+  std::vector<Enemy> enemies;  // in list order
+  Point after;                 // the player position one frame later
+  Point start{512, 384};       // the player position at the start of the frame
   friend void PrintTo(const Drag& d, std::ostream* os) { *os << d.name; }
 };
 
 class GunDraggedByEnemies : public ::testing::TestWithParam<Drag> {};
 
-// The enemies stand still from frame 3 on, in place of any others; the gun
-// starts frame 3 at (512, 384) and does not fire.
+// The enemies are made after frame 2, in place of any others; the gun starts
+// frame 3 where the case puts it and does not fire. A moving enemy drags from
+// where it stood before its step.
 TEST_P(GunDraggedByEnemies, OneFrameLater) {
   const Drag& c = GetParam();
   Point drawn{};
@@ -50,10 +58,10 @@ TEST_P(GunDraggedByEnemies, OneFrameLater) {
                                              if (frame != 2) return;
                                              headless::ClearDrawCalls();  // the log keeps frame 3
                                              variants::gegnerlist = platform::New<platform::TList>();
-                                             variants::spielerx = 512;
-                                             variants::spielery = 384;
-                                             for (const Point& e : c.enemies)
-                                               tgegner::create(Trunc(e.x), Trunc(e.y), 0, 0);
+                                             variants::spielerx = c.start.x;
+                                             variants::spielery = c.start.y;
+                                             for (const Enemy& e : c.enemies)
+                                               tgegner::create(Trunc(e.x), Trunc(e.y), e.spx, e.spy);
                                            },
                                        .after_end =
                                            [&] {
@@ -63,8 +71,8 @@ TEST_P(GunDraggedByEnemies, OneFrameLater) {
                                              EXPECT_EQ(variants::spielerx, c.after.x);
                                              EXPECT_EQ(variants::spielery, c.after.y);
                                              // Drawn before the enemies' updates: where the last frame left it.
-                                             EXPECT_EQ(drawn.x, 512.0f);
-                                             EXPECT_EQ(drawn.y, 384.0f);
+                                             EXPECT_EQ(drawn.x, c.start.x);
+                                             EXPECT_EQ(drawn.y, c.start.y);
                                            },
                                    }));
 }
@@ -73,17 +81,25 @@ TEST_P(GunDraggedByEnemies, OneFrameLater) {
 const float kDiagonalX = static_cast<float>(512.0 + 0.6);
 const float kDiagonalY = static_cast<float>(384.0 + 0.8);
 
-INSTANTIATE_TEST_SUITE_P(Cases, GunDraggedByEnemies,
-                         ::testing::Values(Drag{"NoEnemyNoMove", {}, {512, 384}},
-                                           Drag{"Distance100OnePixel", {{612, 384}}, {513, 384}},
-                                           Drag{"Distance100Upwards", {{512, 284}}, {512, 383}},
-                                           Drag{"Distance100Diagonal", {{572, 464}}, {kDiagonalX, kDiagonalY}},
-                                           Drag{"Distance10LandsOnTheEnemy", {{502, 384}}, {502, 384}},
-                                           Drag{"Distance5JumpsPast", {{517, 384}}, {532, 384}},
-                                           Drag{"Distance0NoMove", {{512, 384}}, {512, 384}},
-                                           // The second enemy pulls from where the first left the gun.
-                                           Drag{"TwoEnemiesInListOrder", {{612, 384}, {513, 284}}, {513, 383}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GunDraggedByEnemies,
+    ::testing::Values(Drag{"NoEnemyNoMove", {}, {512, 384}}, Drag{"Distance100OnePixel", {{612, 384}}, {513, 384}},
+                      Drag{"Distance100Upwards", {{512, 284}}, {512, 383}},
+                      Drag{"Distance100Diagonal", {{572, 464}}, {kDiagonalX, kDiagonalY}},
+                      Drag{"Distance10LandsOnTheEnemy", {{502, 384}}, {502, 384}},
+                      Drag{"Distance5JumpsPast", {{517, 384}}, {532, 384}},
+                      Drag{"Distance0NoMove", {{512, 384}}, {512, 384}},
+                      // Half a pixel away the step is 200 pixels, past the enemy.
+                      Drag{"DistanceHalfJumps200Past", {{512, 384}}, {312.5f, 384}, {512.5f, 384}},
+                      Drag{"DistanceHalfUpwards", {{512, 384}}, {512, 184.5f}, {512, 384.5f}},
+                      // The second enemy pulls from where the first left the gun.
+                      Drag{"TwoEnemiesInListOrder", {{612, 384}, {513, 284}}, {513, 383}},
+                      // 100 away before their steps: one pixel each, whichever way they go.
+                      Drag{"MovingTowardsTheGun", {{612, 384, -1, 0}}, {513, 384}},
+                      Drag{"MovingAwayFromTheGun", {{512, 284, 0, -1}}, {512, 383}},
+                      Drag{"MovingAcross", {{572, 464, 1, 0}}, {kDiagonalX, kDiagonalY}},
+                      Drag{"TwoMovingInListOrder", {{612, 384, 1, 0}, {513, 284, 0, 1}}, {513, 383}}),
+    [](const auto& info) { return info.param.name; });
 
 // Dragged far beyond the int range, the gun still draws, fires (bullets made
 // at the saturated position, gone in their first update) and takes no ball.

@@ -101,46 +101,56 @@ TEST_F(SwitchWaves, AWaveEvery301FramesWithAForceThatGrowsTo100) {
 
 TEST_F(SwitchWaves, AWaveFrameDrawsSidePlaceChargeThenTheBallChanceAndTheBall) {
   // Seeds the generator just before the wave's frame with a seed whose
-  // chance draw makes a ball away from the player, then replays the draws.
+  // chance draw, Rand(0, 500), is the case's roll (and whose ball would lie
+  // away from the player), then replays the draws. Only a roll below 1 makes
+  // a ball.
   struct Expected {
-    int side = 0, place = 0, charge = 0, ball_x = 0, ball_y = 0;
+    int side = 0, place = 0, charge = 0, roll = 0, ball_x = 0, ball_y = 0;
   };
-  Expected want;
-  std::vector<platform::Ref<platform::Object>> seen;
-  ASSERT_TRUE(Run(301, {
-                           .each_frame =
-                               [&](int present) {
-                                 if (present < 301) Arrived<variants::textra>(variants::extralist, seen);
-                                 if (present != 300) return;
-                                 for (int seed = 1;; ++seed) {
-                                   platform::SeedRnd(seed);
-                                   want.side = platform::Rand(1, 4);
-                                   want.place = want.side % 2 ? platform::Rand(0, 768) : platform::Rand(0, 1024);
-                                   want.charge = platform::Rand(0, 1);
-                                   if (platform::Rand(0, 500) >= 1) continue;
-                                   want.ball_x = platform::Rand(50, 974);
-                                   want.ball_y = platform::Rand(50, 718);
-                                   if (std::abs(want.ball_x - 512) + std::abs(want.ball_y - 384) < 100) continue;
-                                   platform::SeedRnd(seed);
-                                   return;
-                                 }
-                               },
-                           .after_end =
-                               [&] {
-                                 ASSERT_EQ(variants::gegnerlist->Count(), 1u);
-                                 const variants::tgegner& e =
-                                     **platform::Each<variants::tgegner>(variants::gegnerlist).begin();
-                                 const float place = static_cast<float>(want.place);
-                                 const float start[][2] = {{0, place}, {place, 0}, {1024, place}, {place, 768}};
-                                 EXPECT_EQ(e.x - e.spx, start[want.side - 1][0]);
-                                 EXPECT_EQ(e.y - e.spy, start[want.side - 1][1]);
-                                 EXPECT_EQ(e.charge, want.charge);
-                                 const auto fresh = Arrived<variants::textra>(variants::extralist, seen);
-                                 ASSERT_EQ(fresh.size(), 1u) << "the wave's frame made a ball";
-                                 EXPECT_EQ(fresh[0]->x, want.ball_x);
-                                 EXPECT_EQ(fresh[0]->y, want.ball_y);
-                               },
-                       }));
+  for (const int roll : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "roll " << roll);
+    Expected want;
+    std::vector<platform::Ref<platform::Object>> seen;
+    ASSERT_TRUE(Run(301, {
+                             .each_frame =
+                                 [&](int present) {
+                                   if (present < 301) Arrived<variants::textra>(variants::extralist, seen);
+                                   if (present != 300) return;
+                                   for (int seed = 1;; ++seed) {
+                                     platform::SeedRnd(seed);
+                                     want.side = platform::Rand(1, 4);
+                                     want.place = want.side % 2 ? platform::Rand(0, 768) : platform::Rand(0, 1024);
+                                     want.charge = platform::Rand(0, 1);
+                                     want.roll = platform::Rand(0, 500);
+                                     if (want.roll != roll) continue;
+                                     want.ball_x = platform::Rand(50, 974);
+                                     want.ball_y = platform::Rand(50, 718);
+                                     if (std::abs(want.ball_x - 512) + std::abs(want.ball_y - 384) < 100) continue;
+                                     platform::SeedRnd(seed);
+                                     return;
+                                   }
+                                 },
+                             .after_end =
+                                 [&] {
+                                   ASSERT_EQ(variants::gegnerlist->Count(), 1u);
+                                   const variants::tgegner& e =
+                                       **platform::Each<variants::tgegner>(variants::gegnerlist).begin();
+                                   const float place = static_cast<float>(want.place);
+                                   const float start[][2] = {{0, place}, {place, 0}, {1024, place}, {place, 768}};
+                                   EXPECT_EQ(e.x - e.spx, start[want.side - 1][0]);
+                                   EXPECT_EQ(e.y - e.spy, start[want.side - 1][1]);
+                                   EXPECT_EQ(e.charge, want.charge);
+                                   const auto fresh = Arrived<variants::textra>(variants::extralist, seen);
+                                   if (roll >= 1) {
+                                     EXPECT_TRUE(fresh.empty()) << "a roll of " << roll << " makes no ball";
+                                     return;
+                                   }
+                                   ASSERT_EQ(fresh.size(), 1u) << "the wave's frame made a ball";
+                                   EXPECT_EQ(fresh[0]->x, want.ball_x);
+                                   EXPECT_EQ(fresh[0]->y, want.ball_y);
+                                 },
+                         }));
+  }
 }
 
 }  // namespace

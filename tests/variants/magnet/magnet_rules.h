@@ -182,47 +182,57 @@ inline void ExpectTouchedThingsGoBeforeTheyAct() {
 
 // The random numbers of a frame come in this order: in a wave frame the edge,
 // then per enemy its place (and its charge, where it has one); then, in every
-// frame, the ball chance; when it hits, the ball's x and y. The hook seeds the
-// generator before the frame with a seed whose chance hits, then replays it.
+// frame, the ball chance, Rand(0, 1000), which makes a ball below 1 only; when
+// it does, the ball's x and y. The hook seeds the generator before the frame
+// with a seed whose chance draws the case's roll, then replays the draws.
 inline void ExpectRandomDrawsInTheirOrder(bool charged) {
   struct Case {
     int frame;
     bool wave;
+    int roll;  // of the ball chance
   };
-  for (const Case c : {Case{150, false}, Case{301, true}}) {
-    SCOPED_TRACE(c.frame);
+  for (const Case c : {Case{150, false, 0}, Case{301, true, 0}, Case{150, false, 1}, Case{301, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << " roll " << c.roll);
     int seed = 0;
-    // The draws of the frame under one seed; false when the chance misses.
+    std::size_t balls_before = 0;
+    // The draws of the frame under one seed.
     struct Draws {
-      int side = 0, place = 0, charge = 0, ball_x = 0, ball_y = 0;
+      int side = 0, place = 0, charge = 0, roll = 0, ball_x = 0, ball_y = 0;
     };
-    auto draw = [&](int s, Draws& d) {
+    auto draw = [&](int s) {
+      Draws d;
       platform::SeedRnd(s);
       if (c.wave) {
         d.side = platform::Rand(1, 4);
         d.place = (d.side == 1 || d.side == 3) ? platform::Rand(0, 768) : platform::Rand(0, 1024);
         if (charged) d.charge = platform::Rand(0, 1);
       }
-      if (platform::Rand(0, 1000) >= 1) return false;
-      d.ball_x = platform::Rand(50, 974);
-      d.ball_y = platform::Rand(50, 718);
-      return true;
+      d.roll = platform::Rand(0, 1000);
+      if (d.roll < 1) {
+        d.ball_x = platform::Rand(50, 974);
+        d.ball_y = platform::Rand(50, 718);
+      }
+      return d;
     };
     ASSERT_TRUE(Play(c.frame, {}, [&](int present) {
-      Draws d;
       if (present == c.frame - 1) {
         variants::spielerx = -500;  // out of everything's way
-        for (seed = 1; !draw(seed, d); ++seed) {
+        for (seed = 1; draw(seed).roll != c.roll; ++seed) {
         }
         platform::SeedRnd(seed);
+        balls_before = variants::extralist->Count();
       }
       if (present != c.frame) return;
-      draw(seed, d);
-      ASSERT_GT(variants::extralist->Count(), 0u);
-      const textra* ball = nullptr;
-      for (textra* b : platform::Each<textra>(variants::extralist)) ball = b;
-      EXPECT_EQ(ball->x, d.ball_x);
-      EXPECT_EQ(ball->y, d.ball_y);
+      const Draws d = draw(seed);
+      if (c.roll >= 1) {
+        EXPECT_EQ(variants::extralist->Count(), balls_before) << "a roll of " << c.roll << " makes no ball";
+      } else {
+        ASSERT_EQ(variants::extralist->Count(), balls_before + 1);
+        const textra* ball = nullptr;
+        for (textra* b : platform::Each<textra>(variants::extralist)) ball = b;
+        EXPECT_EQ(ball->x, d.ball_x);
+        EXPECT_EQ(ball->y, d.ball_y);
+      }
       if (!c.wave) {
         EXPECT_EQ(variants::gegnerlist->Count(), 0u);
         return;
