@@ -33,14 +33,18 @@ constexpr const char* kPrograms[] = {
 };
 constexpr int kLimitsMiB[] = {32, 48};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class LimitedMemory : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(LimitedMemory, RunsOrEndsWithOneLineAndStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit here";
-#else
+  if (kSanitized) GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit here";
   const auto [name, mib] = GetParam();
   Xvfb screen(1920, 1080);  // the bomb shooter's full screen is the largest window
   ASSERT_TRUE(screen.ok()) << screen.error();
@@ -71,7 +75,6 @@ TEST_P(LimitedMemory, RunsOrEndsWithOneLineAndStatusOne) {
   EXPECT_EQ(*status, 1) << err;
   EXPECT_EQ(Lines(err), 1) << err;
   EXPECT_THAT(err, ::testing::StartsWith("kelvarion: "));
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LimitedMemory,
