@@ -1,15 +1,21 @@
 // libFuzzer target for the picture decoder: any bytes go to DecodePng. A
 // decoded picture must have the size it reports, no side past the limit,
-// and survive being written and read back unchanged. The mutator keeps
+// and survive being written and read back unchanged. The same bytes are read
+// chunk by chunk as a file is (ReadPng): what that keeps is where they
+// start, and when the whole decodes, what was kept decodes to the same
+// picture. The mutator keeps
 // chunk checksums right (most of the time) and mutates image data below its
 // compression, so inputs reach the decoding behind those checks.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "chunk_repair.h"
 #include "png_codec.h"
+#include "png_file.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 
@@ -22,6 +28,39 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
+class MemorySource final : public platform::ByteSource {
+ public:
+  MemorySource(const std::uint8_t* data, std::size_t size) : data_(data), left_(size) {}
+  std::ptrdiff_t Read(std::uint8_t* out, std::size_t size) override {
+    const std::size_t n = std::min(size, left_);
+    std::copy(data_, data_ + n, out);
+    data_ += n;
+    left_ -= n;
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t left_;
+};
+
+// Reads the bytes as a file would be read; checks what was kept against the
+// whole input's decoding, `whole` (nothing when that failed).
+void CheckReadAsFile(const std::uint8_t* data, std::size_t size, const platform::DecodedPng* whole) {
+  MemorySource source(data, size);
+  std::vector<std::uint8_t> kept;
+  std::string reason;
+  if (!platform::ReadPng(source, kept, reason)) {
+    Check(!reason.empty());
+    return;
+  }
+  Check(kept.size() <= size && std::equal(kept.begin(), kept.end(), data));
+  if (!whole) return;
+  platform::DecodedPng decoded;
+  Check(platform::DecodePng(kept.data(), kept.size(), decoded, reason));
+  Check(decoded.width == whole->width && decoded.height == whole->height && decoded.texels == whole->texels);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string reason;
   if (!platform::DecodePng(data, size, decoded, reason)) {
     Check(!reason.empty() && decoded.texels.empty());
+    CheckReadAsFile(data, size, nullptr);
     return 0;
   }
+  CheckReadAsFile(data, size, &decoded);
   Check(decoded.width > 0 && decoded.height > 0);
   Check(decoded.width <= platform::kMaxPictureSide && decoded.height <= platform::kMaxPictureSide);
   Check(decoded.texels.size() == static_cast<std::size_t>(decoded.width) * decoded.height);

@@ -19,6 +19,7 @@
 #include "platform.h"
 #include "platform_state.h"
 #include "png_codec.h"
+#include "png_file.h"
 
 namespace platform {
 namespace {
@@ -80,9 +81,23 @@ class OpenFile {
   int fd_;
 };
 
-// Reads a whole regular file of at most kMaxPngFileBytes; on failure leaves a
-// reason. A longer file is refused from its size before anything is read, and
-// one that grows while being read is refused once it passes the limit.
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(int fd) : fd_(fd) {}
+  std::ptrdiff_t Read(std::uint8_t* out, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, out, size);
+      if (got >= 0 || errno != EINTR) return got;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads a PNG from a regular file of at most kMaxPngFileBytes, as far as its
+// header allows and up to its end chunk (ReadPng); on failure leaves a
+// reason. A longer file is refused from its size before anything is read.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& reason) {
   // Non-blocking, so a pipe or device in its place cannot hang the program.
   const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -100,22 +115,8 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
     reason = TooLong(size);
     return false;
   }
-  bytes.reserve(static_cast<std::size_t>(size));
-  for (;;) {
-    std::uint8_t chunk[65536];
-    const ssize_t got = ::read(file.fd(), chunk, sizeof chunk);
-    if (got == 0) return true;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      reason = "cannot read file";
-      return false;
-    }
-    if (bytes.size() + static_cast<std::size_t>(got) > kMaxPngFileBytes) {
-      reason = TooLong(bytes.size() + static_cast<std::size_t>(got));
-      return false;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
+  FileSource source(file.fd());
+  return ReadPng(source, bytes, reason);
 }
 
 Image Load(const std::string& path) {

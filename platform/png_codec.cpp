@@ -161,23 +161,6 @@ bool HeaderSizeAcceptable(const std::uint8_t* bytes, std::size_t size, std::stri
   return false;
 }
 
-// Bits per pixel as stored, for a valid colour type; 0 otherwise.
-unsigned StoredBitsPerPixel(std::uint8_t depth, std::uint8_t colour_type) {
-  switch (colour_type) {
-    case PNG_COLOR_TYPE_GRAY:
-    case PNG_COLOR_TYPE_PALETTE:
-      return depth;
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-      return 2u * depth;
-    case PNG_COLOR_TYPE_RGB:
-      return 3u * depth;
-    case PNG_COLOR_TYPE_RGB_ALPHA:
-      return 4u * depth;
-    default:
-      return 0;
-  }
-}
-
 // Whether `size` bytes can hold the picture the header claims: its image
 // data takes at least a filter byte and the packed samples of every row, and
 // no data compresses better than deflate's best. Refusing here keeps a tiny

@@ -22,6 +22,7 @@
 #include "headless.h"
 #include "platform.h"
 #include "png_codec.h"
+#include "support/address_space.h"
 
 namespace {
 
@@ -456,17 +457,7 @@ std::string FailureLine(const std::string& shown_path, const std::string& reason
 
 // Keeps the process's address space near its present size, so a decoder
 // that allocated for a forged picture size would fail instead of passing.
-// Sanitizers reserve vast shadow memory up front, so there it is left off.
-void LimitAddressSpace([[maybe_unused]] rlim_t headroom = rlim_t{256} << 20) {
-#if !defined(__SANITIZE_ADDRESS__)
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  statm >> pages;
-  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
-  const rlimit bound{limit, limit};
-  setrlimit(RLIMIT_AS, &bound);
-#endif
-}
+void LimitAddressSpace(rlim_t headroom = rlim_t{256} << 20) { testing_support::LimitAddressSpace(headroom); }
 
 class LoadImageTest : public ::testing::Test {
  protected:
@@ -628,6 +619,45 @@ TEST_F(LoadImageDeathTest, PictureThatCannotBeLoadedEndsTheProgramWithOneLine) {
           platform::LoadImage(path);
         },
         ::testing::ExitedWithCode(1), FailureLine(shown, c.reason_pattern));
+  }
+}
+
+// Files of hundreds of megabytes that no picture needs: read no further
+// than they can make a picture, in 64 MiB of address space. Zeros end at
+// the signature; a picture followed by junk loads, the junk unread. Both are
+// sparse, so they cost no disk.
+TEST_F(LoadImageDeathTest, HugeFilesAreReadOnlyAsFarAsAPictureGoes) {
+  const std::vector<std::uint8_t> good = SmallRgbaPng();
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> start;
+    std::uint64_t length;
+    const char* reason_pattern;  // nullptr: the picture loads
+  };
+  const Case cases[] = {
+      {"zeros", {}, 546'000'000, "not a PNG file"},
+      {"a picture and junk", good, good.size() + 545'000'000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write("bilder/gross.png", c.start);
+    fs::resize_file(path, c.length);
+    if (c.reason_pattern) {
+      EXPECT_EXIT(
+          {
+            LimitAddressSpace(rlim_t{64} << 20);
+            platform::LoadImage(path);
+          },
+          ::testing::ExitedWithCode(1), FailureLine(path, c.reason_pattern));
+    } else {
+      EXPECT_EXIT(
+          {
+            LimitAddressSpace(rlim_t{64} << 20);
+            const platform::Image image = platform::LoadImage(path);
+            std::exit(image->width == 40 && image->height == 30 ? 0 : 2);
+          },
+          ::testing::ExitedWithCode(0), "");
+    }
   }
 }
 
