@@ -13,12 +13,18 @@ std::vector<Object*>& Queue() {
   return *queue;
 }
 
-std::size_t live_objects = 0;
+// Never destroyed, like the queue: globals let go of their objects at exit.
+std::unordered_map<const Object*, std::size_t>& Registry() {
+  static auto* registry = new std::unordered_map<const Object*, std::size_t>;
+  return *registry;
+}
+
+std::size_t objects_made = 0;
 
 }  // namespace
 
-Object::Object() { ++live_objects; }
-Object::~Object() { --live_objects; }
+Object::Object() { Registry().emplace(this, objects_made++); }
+Object::~Object() { Registry().erase(this); }
 
 void Object::Release() {
   if (--refs_ == 0 && !queued_) {
@@ -48,7 +54,9 @@ std::size_t CollectUnheld() {
 
 std::size_t PendingCollection() { return Queue().size(); }
 
-std::size_t LiveObjects() { return live_objects; }
+std::size_t LiveObjects() { return Registry().size(); }
+
+const std::unordered_map<const Object*, std::size_t>& LiveObjectRegistry() { return Registry(); }
 
 }  // namespace platform
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -37,6 +38,11 @@ std::size_t PendingCollection();
 
 // Objects made and not yet destroyed, held or not (for tests and soaks).
 std::size_t LiveObjects();
+
+// Every object made and not yet destroyed, by address, with the count of
+// objects made before it: an address that comes back for a later object
+// comes back with a higher count (for soaks).
+const std::unordered_map<const Object*, std::size_t>& LiveObjectRegistry();
 
 template <class T>
 class Ref {
