@@ -1,0 +1,78 @@
+#include "shooter_main.h"
+
+#include "bullet.h"
+#include "extra.h"
+#include "gegner.h"
+#include "lists.h"
+#include "spieler.h"
+#include "update_all.h"
+
+namespace variants {
+
+using namespace platform;
+
+namespace {
+
+// One enemy entering the band x 150..900, y 0..768 from `side` (1 left,
+// 2 top, 3 right, 4 bottom), at a random place along that edge.
+void SpawnEnemy(int side) {
+  switch (side) {
+    case 1:
+      tgegner::create(150, Rand(0, 768), 1, 0);
+      break;
+    case 2:
+      tgegner::create(Rand(150, 900), 0, 0, 1);
+      break;
+    case 3:
+      tgegner::create(900, Rand(0, 768), -1, 0);
+      break;
+    case 4:
+      tgegner::create(Rand(150, 900), 768, 0, -1);
+      break;
+  }
+}
+
+}  // namespace
+
+void ShooterMain() {
+  list = New<TList>();
+  gegnerlist = New<TList>();
+  bulletlist = New<TList>();
+  extralist = New<TList>();
+  Graphics(1024, 768, 0, 60, 0);
+  AutoMidHandle(1);
+  SetBlend(4);
+  const Ref<tspieler> player = New<tspieler>();
+  ListAddLast(list, player);
+  const Image bg = LoadImage("bilder/bg.png", -1);
+  int ticks = 0;
+  int spawninterval = 300;
+  const int wavesize = 3;
+
+  // Never seeded: the same keys in the same frames give the same game.
+  for (;;) {
+    Cls();
+    SetRotation(0);
+    ticks = ticks + 1;
+    if (ticks > spawninterval) {
+      ticks = 0;
+      if (spawninterval > 60) spawninterval = Trunc(spawninterval / D(1.05f));
+      const int side = Rand(1, 4);
+      for (int i = 1; i <= wavesize; ++i) SpawnEnemy(side);
+    }
+    if (Rand(0, 1000) < 1) textra::create();
+    DrawImage(bg, 512, 384, 0);
+    common::UpdateAll(list);
+    common::UpdateAll(gegnerlist);
+    common::UpdateAll(bulletlist);
+    common::UpdateAll(extralist);
+    SetRotation(0);
+    DrawText(ToText(spawninterval), 300, 700);
+    Flip(-1);
+    GCCollect();
+    if (KeyDown(27)) break;
+  }
+  End();
+}
+
+}  // namespace variants
