@@ -13,8 +13,4 @@ void MeasureDistance(tgegner& enemy);
 // direction, and the velocity stays as it is.
 void PullPlayer(const tgegner& enemy, int direction);
 
-// One step along the enemy's course; once it stands outside the screen it
-// leaves gegnerlist. The tests are strict: an enemy on an edge stays.
-void Advance(tgegner& enemy);
-
 }  // namespace variants
