@@ -19,6 +19,14 @@ struct Field {
 inline constexpr Field kScreen{0, 0, 1024, 768};  // the whole screen
 inline constexpr Field kBand{150, 0, 900, 768};   // the shooters' band, over the full height
 
+// Where an enemy of a spawn wave enters `field`, and its step per update: on
+// the edge `side` (1 left, 2 top, 3 right, 4 bottom) at a place along it drawn
+// with one Rand, heading straight across one pixel per update.
+struct Entry {
+  int x, y, spx, spy;
+};
+Entry EdgeEntry(int side, const Field& field);
+
 // One step along the enemy's course; once it stands outside `field` it
 // leaves gegnerlist (the update that called goes on).
 void Advance(tgegner& enemy, const Field& field);

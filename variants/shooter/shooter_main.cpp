@@ -2,6 +2,7 @@
 
 #include "bullet.h"
 #include "extra.h"
+#include "field.h"
 #include "gegner.h"
 #include "lists.h"
 #include "spieler.h"
@@ -13,23 +14,10 @@ using namespace platform;
 
 namespace {
 
-// One enemy entering the band x 150..900, y 0..768 from `side` (1 left,
-// 2 top, 3 right, 4 bottom), at a random place along that edge.
+// One enemy entering the band from `side`, at a random place along that edge.
 void SpawnEnemy(int side) {
-  switch (side) {
-    case 1:
-      tgegner::create(150, Rand(0, 768), 1, 0);
-      break;
-    case 2:
-      tgegner::create(Rand(150, 900), 0, 0, 1);
-      break;
-    case 3:
-      tgegner::create(900, Rand(0, 768), -1, 0);
-      break;
-    case 4:
-      tgegner::create(Rand(150, 900), 768, 0, -1);
-      break;
-  }
+  const Entry entry = EdgeEntry(side, kBand);
+  tgegner::create(entry.x, entry.y, entry.spx, entry.spy);
 }
 
 }  // namespace
