@@ -1,4 +1,4 @@
-// Steps of the player's update that the magnet programs share.
+// Steps of the player's update that the magnet programs and the bomb shooter share.
 #pragma once
 
 #include "field.h"
