@@ -3,10 +3,10 @@
 // straight line, and is destroyed by the bullets that touch it.
 #include "gegner.h"
 
-#include "bullet.h"
+#include "crossing.h"
 #include "drift_state.h"
-#include "lists.h"
-#include "pull.h"
+#include "enemy_steps.h"
+#include "field.h"
 
 namespace variants {
 
@@ -14,19 +14,9 @@ using namespace platform;
 
 void tgegner::update() {
   SetAlpha(1);
-  const double dx = D(x) - spielerx;
-  const double dy = D(y) - spielery;
-  dist = Single(Sqr(dx * dx + dy * dy));
-  const double pullx = common::Pull(dx, dist, force);
-  const double pully = common::Pull(dy, dist, force);
-  if (pol > 0) {
-    spielerspx = Single(D(spielerspx) + pullx);
-    spielerspy = Single(D(spielerspy) + pully);
-  }
-  if (pol < 0) {
-    spielerspx = Single(D(spielerspx) - pullx);
-    spielerspy = Single(D(spielerspy) - pully);
-  }
+  MeasureDistance(*this);
+  if (pol > 0) PullPlayer(*this, 1);
+  if (pol < 0) PullPlayer(*this, -1);
 
   // Drawn, with its line, where it stood before this update's step.
   SetRotation(0);
@@ -34,16 +24,9 @@ void tgegner::update() {
   SetAlpha(0.7f);
   DrawLine(x, y, spielerx, spielery, 1);
 
-  x = Single(D(x) + spx);
-  y = Single(D(y) + spy);
-  if (x < 150 || x > 900 || y < 0 || y > 768) ListRemove(gegnerlist, this);
-
-  for (tbullet* b : Each<tbullet>(bulletlist)) {
-    if (ImagesCollide(image, Trunc(x), Trunc(y), 0, b->image, Trunc(b->x), Trunc(b->y), 0)) {
-      ListRemove(bulletlist, b);
-      ListRemove(gegnerlist, this);
-    }
-  }
+  // Out of the band it still meets the bullets of this update.
+  Advance(*this, kBand);
+  MeetBullets(*this);
 }
 
 }  // namespace variants

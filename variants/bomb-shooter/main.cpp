@@ -2,10 +2,10 @@
 
 #include "bullet.h"
 #include "drift_state.h"
-#include "extra.h"
-#include "gegner.h"
+#include "field.h"
 #include "lists.h"
 #include "program_main.h"
+#include "spawn.h"
 #include "spieler.h"
 #include "update_all.h"
 
@@ -17,41 +17,16 @@ namespace {
 
 constexpr int kSpawnInterval = 300;  // a wave comes when ticks exceeds it
 constexpr int kWaveSize = 1;         // enemies per wave
-
-// One enemy per wave on a random edge of the band, crossing it at right
-// angles. The draws: the side, then one place along the edge per enemy.
-void SpawnWave() {
-  if (hard < 7.0f) hard = Single(D(hard) + 0.5);
-  const int side = Rand(1, 4);
-  for (int i = 1; i <= kWaveSize; ++i) {
-    switch (side) {
-      case 1:
-        tgegner::create(150.0f, static_cast<float>(Rand(0, 768)), 1.0f, 0.0f, hard);
-        break;
-      case 2:
-        tgegner::create(static_cast<float>(Rand(150, 900)), 0.0f, 0.0f, 1.0f, hard);
-        break;
-      case 3:
-        tgegner::create(900.0f, static_cast<float>(Rand(0, 768)), -1.0f, 0.0f, hard);
-        break;
-      case 4:
-        tgegner::create(static_cast<float>(Rand(150, 900)), 768.0f, 0.0f, -1.0f, hard);
-        break;
-    }
-  }
-}
+constexpr float kTop = 7.0f;         // hard grows per wave while below it
 
 }  // namespace
 
 void RunningFrame(int& ticks, const Image& bg) {
   Cls();
   SetRotation(0);
-  ticks = ticks + 1;
-  if (ticks > kSpawnInterval) {
-    ticks = 0;
-    SpawnWave();
-  }
-  if (Rand(0, 1000) < 1) textra::create();
+  // One enemy per wave on a random edge of the band, crossing it.
+  SpawnStep(ticks, kSpawnInterval, kWaveSize, kTop, kBand);
+  BallChance(1000);
   DrawImage(bg, 512, 384, 0);
   common::UpdateAll(list);
   common::UpdateAll(gegnerlist);

@@ -1,5 +1,6 @@
 #include "bullet.h"
 
+#include "field.h"
 #include "forms.h"
 #include "load_time_values.h"
 #include "pictures.h"
@@ -35,7 +36,7 @@ void tbullet::update() {
   SetRotation(Single(D(angle) + 90));
   DrawImage(image, x, y, 0);
   // Removed after it has been drawn where it left the field.
-  if (x < 150 || x > 900 || y < 0 || y > 768) ListRemove(bulletlist, this);
+  if (kBand.Outside(x, y)) ListRemove(bulletlist, this);
 }
 
 }  // namespace variants

@@ -3,6 +3,7 @@
 // in its colour under its picture.
 #include "drift_state.h"
 #include "enemy_steps.h"
+#include "field.h"
 #include "platform.h"
 
 namespace variants {
@@ -26,7 +27,7 @@ void tgegner::update() {
   SetRotation(0);
   DrawLine(x, y, spielerx, spielery, 1);
   DrawImage(image, x, y, 0);
-  Advance(*this);
+  Advance(*this, kScreen);
 }
 
 }  // namespace variants

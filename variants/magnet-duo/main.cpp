@@ -2,6 +2,7 @@
 // pulling it when it has the player's colour and pushing it when not; D flips
 // the colour, the arrows turn the player. Never seeded: every run brings the
 // same enemies and balls.
+#include "field.h"
 #include "magnet_game.h"
 #include "platform.h"
 #include "program_main.h"
@@ -27,7 +28,7 @@ void main() {
     SetAlpha(0.2f);
     DrawImage(bg, 512, 384, 0);
     // Counted after the wave is made; nothing in the wave reads it.
-    if (SpawnStep(ticks, spawninterval, wavesize, 100.0f)) wave = wave + 1;
+    if (SpawnStep(ticks, spawninterval, wavesize, 100.0f, kScreen)) wave = wave + 1;
     BallChance(1000);
     UpdateLists();
     Flip(-1);

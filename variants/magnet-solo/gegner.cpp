@@ -3,6 +3,7 @@
 // player over its picture.
 #include "drift_state.h"
 #include "enemy_steps.h"
+#include "field.h"
 #include "platform.h"
 
 namespace variants {
@@ -19,7 +20,7 @@ void tgegner::update() {
   DrawImage(image, x, y, 0);
   SetAlpha(0.7f);
   DrawLine(x, y, spielerx, spielery, 1);
-  Advance(*this);
+  Advance(*this, kScreen);
 }
 
 }  // namespace variants

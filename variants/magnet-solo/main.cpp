@@ -3,6 +3,7 @@
 // polarity, the arrows turn the player. Never seeded: every run brings the
 // same enemies and balls.
 #include "drift_state.h"
+#include "field.h"
 #include "magnet_game.h"
 #include "platform.h"
 #include "program_main.h"
@@ -21,7 +22,7 @@ void main() {
   for (;;) {
     Cls();
     SetRotation(0);
-    SpawnStep(ticks, spawninterval, wavesize, 7.0f);
+    SpawnStep(ticks, spawninterval, wavesize, 7.0f, kScreen);
     BallChance(1000);
     // Set after the clearing: the first frame is cleared black, every later one in this colour.
     SetClsColor(50, 100, 100);

@@ -4,6 +4,7 @@
 #include "gegner.h"
 
 #include "enemy_steps.h"
+#include "field.h"
 #include "state.h"
 
 namespace variants {
@@ -25,7 +26,7 @@ void tgegner::update() {
 
   SetRotation(0);
   DrawImage(image, x, y, 0);
-  Advance(*this);
+  Advance(*this, kScreen);
 }
 
 }  // namespace variants

@@ -2,6 +2,7 @@
 // one frame per iteration until Escape is held: background, side panel,
 // spawn wave, ball chance, the player, the enemies, the balls.
 #include "extra.h"
+#include "field.h"
 #include "lists.h"
 #include "magnet_game.h"
 #include "magnet_switch_pictures.h"
@@ -68,7 +69,7 @@ void main() {
     SetAlpha(1);
     DrawPanel(wave);
 
-    if (SpawnStep(ticks, spawninterval, wavesize, 100.0f)) wave = wave + 1;
+    if (SpawnStep(ticks, spawninterval, wavesize, 100.0f, kScreen)) wave = wave + 1;
     BallChance(500);
 
     UpdateLists();

@@ -17,7 +17,7 @@ void tspieler::update() {
   if (aktiv < 0) SetAlpha(0.5f);
   SetRotation(rot);
 
-  Drift(*this, 0.995f);
+  Drift(*this, 0.995f, kScreen);
 
   if (KeyHit(37)) pol = pol * -1;
   if (KeyHit(39)) aktiv = aktiv * -1;

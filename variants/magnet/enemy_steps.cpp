@@ -1,7 +1,6 @@
 #include "enemy_steps.h"
 
 #include "drift_state.h"
-#include "lists.h"
 #include "pull.h"
 
 namespace variants {
@@ -19,12 +18,6 @@ void PullPlayer(const tgegner& enemy, int direction) {
   spielerspx = Single(D(spielerspx) + direction * pullx);
   const double pully = common::Pull(D(enemy.y) - spielery, enemy.dist, enemy.force);
   spielerspy = Single(D(spielerspy) + direction * pully);
-}
-
-void Advance(tgegner& enemy) {
-  enemy.x = Single(D(enemy.x) + enemy.spx);
-  enemy.y = Single(D(enemy.y) + enemy.spy);
-  if (enemy.x < 0 || enemy.x > 1024 || enemy.y < 0 || enemy.y > 768) ListRemove(gegnerlist, &enemy);
 }
 
 }  // namespace variants

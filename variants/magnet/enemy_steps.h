@@ -1,4 +1,4 @@
-// Steps of the enemy's update that the magnet programs share.
+// Steps of the enemy's update that the magnet programs and the bomb shooter share.
 #pragma once
 
 #include "gegner.h"
@@ -12,9 +12,5 @@ void MeasureDistance(tgegner& enemy);
 // (direction +1, a pull) or away from it (-1, a push). At dist 0 there is no
 // direction, and the velocity stays as it is.
 void PullPlayer(const tgegner& enemy, int direction);
-
-// One step along the enemy's course; once it stands outside the screen it
-// leaves gegnerlist. The tests are strict: an enemy on an edge stays.
-void Advance(tgegner& enemy);
 
 }  // namespace variants

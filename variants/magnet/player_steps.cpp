@@ -9,15 +9,15 @@ namespace variants {
 
 using namespace platform;
 
-void Drift(tspieler& player, float damping) {
+void Drift(tspieler& player, float damping, const Field& field) {
   spielerx = Single(D(spielerx) + spielerspx);
   spielery = Single(D(spielery) + spielerspy);
   player.x = spielerx;
   player.y = spielery;
   spielerspx = Single(D(spielerspx) * damping);
   spielerspy = Single(D(spielerspy) * damping);
-  if (spielerx < 0 || spielerx > 1024) spielerspx = Single(D(spielerspx) * -1);
-  if (spielery < 0 || spielery > 768) spielerspy = Single(D(spielerspy) * -1);
+  if (field.OutsideAcross(spielerx)) spielerspx = Single(D(spielerspx) * -1);
+  if (field.OutsideDown(spielery)) spielerspy = Single(D(spielerspy) * -1);
 }
 
 void TouchEnemies(const tspieler& player) {

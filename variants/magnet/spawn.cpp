@@ -2,6 +2,7 @@
 
 #include "drift_state.h"
 #include "extra.h"
+#include "field.h"
 #include "gegner.h"
 #include "platform.h"
 
@@ -9,32 +10,21 @@ namespace variants {
 
 using namespace platform;
 
-bool SpawnStep(int& ticks, int spawninterval, int wavesize, float top) {
+bool SpawnStep(int& ticks, int spawninterval, int wavesize, float top, const Field& field) {
   ticks = ticks + 1;
   if (ticks <= spawninterval) return false;
   ticks = 0;
   if (hard < top) hard = Single(D(hard) + 0.5);
-  SpawnWave(wavesize);
+  SpawnWave(wavesize, field);
   return true;
 }
 
-void SpawnWave(int wavesize) {
+void SpawnWave(int wavesize, const Field& field) {
   const int side = Rand(1, 4);
   for (int i = 1; i <= wavesize; ++i) {
-    switch (side) {
-      case 1:
-        tgegner::create(0, static_cast<float>(Rand(0, 768)), 1, 0, hard);
-        break;
-      case 2:
-        tgegner::create(static_cast<float>(Rand(0, 1024)), 0, 0, 1, hard);
-        break;
-      case 3:
-        tgegner::create(1024, static_cast<float>(Rand(0, 768)), -1, 0, hard);
-        break;
-      case 4:
-        tgegner::create(static_cast<float>(Rand(0, 1024)), 768, 0, -1, hard);
-        break;
-    }
+    const Entry entry = EdgeEntry(side, field);
+    tgegner::create(static_cast<float>(entry.x), static_cast<float>(entry.y), static_cast<float>(entry.spx),
+                    static_cast<float>(entry.spy), hard);
   }
 }
 

@@ -13,7 +13,7 @@ void UpdateTurningPlayer(tspieler& player, Tint positive, Tint negative) {
   if (pol > 0) SetColor(positive.red, positive.green, positive.blue);
   SetAlpha(1);
   SetRotation(player.rot);
-  Drift(player, 0.993f);
+  Drift(player, 0.993f, kScreen);
   if (KeyDown(37)) player.rot = Single(D(player.rot) - 10);
   if (KeyDown(39)) player.rot = Single(D(player.rot) + 10);
   if (KeyHit(68)) pol = pol * -1;

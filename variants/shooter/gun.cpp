@@ -9,17 +9,25 @@ namespace variants {
 using namespace platform;
 
 void SpinAndFire(tspieler& gun) {
+  Spin(gun);
+  if (gun.firecount > 3) {
+    Volley(gun);
+    gun.firecount = 0;
+  }
+}
+
+void Spin(tspieler& gun) {
   gun.rot = Single(D(gun.rot) + gun.spin);
   gun.spin = Single(D(gun.spin) / 1.01f);
   gun.firecount = gun.firecount + 1;
-  if (gun.firecount > 3) {
-    const int n = Trunc(gun.spin);
-    for (int i = 0; i <= n; ++i) {
-      const int clockwise = Rand(0, 10);
-      const int anticlockwise = Rand(1, 10);
-      tbullet::create(Trunc(gun.x), Trunc(gun.y), Trunc(D(gun.rot) + clockwise - anticlockwise));
-    }
-    gun.firecount = 0;
+}
+
+void Volley(const tspieler& gun) {
+  const int n = Trunc(gun.spin);
+  for (int i = 0; i <= n; ++i) {
+    const int clockwise = Rand(0, 10);
+    const int anticlockwise = Rand(1, 10);
+    tbullet::create(Trunc(gun.x), Trunc(gun.y), Trunc(D(gun.rot) + clockwise - anticlockwise));
   }
 }
 
