@@ -25,13 +25,10 @@ void Fill(FrameBuffer& frame, std::uint32_t pixel) {
 
 // Sixteen pixels a store, with AVX-512: the frame is cleared in about half
 // the time of narrower stores.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"  // see raster_lanes.h
 using SixteenPixels = std::uint32_t __attribute__((vector_size(64)));
 KELVARION_EIGHT_PIXELS void FillSixteenAtOnce(FrameBuffer& frame, std::uint32_t pixel) {
   Fill<SixteenPixels>(frame, pixel);
 }
-#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -22,9 +22,6 @@ enum class BlendKind { kMask, kAlpha, kAdditive };
 // A sample with alpha a (0..255) covers a pixel with the weight
 // w = a * opacity * 256/255, 0..256 (256 replaces the pixel); its colour is
 // the sample's times tint / 256.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"  // see raster_lanes.h
-
 struct Ink {
   BlendKind kind = BlendKind::kAlpha;
   Lanes tint{};           // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
@@ -149,7 +146,5 @@ inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& 
 
 // The sample of a fully covering texel of the ink's own colour.
 inline Lanes Solid() { return Splat(255); }
-
-#pragma GCC diagnostic pop
 
 }  // namespace platform::raster

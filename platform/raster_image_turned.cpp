@@ -9,11 +9,6 @@
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
-// The wider ways pass 256-bit and 512-bit vectors only within functions
-// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
-// does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace platform::raster {
 namespace {
 

@@ -143,10 +143,7 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
 // ---- Any width: V is Lanes (two pixels), WideLanes (four) or WiderLanes
 // (eight). Code on the wider ones only runs inlined into functions built for
 // AVX2 or AVX-512 (see raster_image_aligned.cpp), so no 256-bit or 512-bit
-// vector ever crosses a call: the ABI note GCC gives for such vectors in
-// baseline code does not apply.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
+// vector ever crosses a call (see platform/CMakeLists.txt on -Wno-psabi).
 
 // (a * (256 - f) + b * f) / 256, rounded, lane by lane, for a, b 0..255 and
 // weights f 0..256. Computed as (a * 256 + (b - a) * f) / 256 with one
@@ -289,12 +286,8 @@ inline WiderLanes OnePixelOn(WiderLanes first, WiderLanes next) {
                                  24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35);
 }
 
-#pragma GCC diagnostic pop
-
 // Four pixels' fractions of their coordinates (as FractionLanes), each in
 // its pixel's four lanes.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 inline WideLanes FractionLanes(FourCoordinates at) {
   const WideLanes bits = reinterpret_cast<WideLanes>((at >> 24) & 255);
   return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
@@ -304,7 +297,6 @@ inline WiderLanes FractionLanes(EightCoordinates at) {
   return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 16, 16, 16, 16, 20, 20,
                                  20, 20, 24, 24, 24, 24, 28, 28, 28, 28);
 }
-#pragma GCC diagnostic pop
 
 // Whether the four-pixel form runs (AVX2 on this processor), and the
 // eight-pixel form (AVX-512 with byte and word lanes). Tests turn them off

@@ -56,8 +56,6 @@ inline PixelSpan Solve(double a, double b, double inv_b, double lo, double hi, i
 // Four rows at once, lane by lane the same arithmetic as above. Used only
 // inlined into code built for AVX2 or AVX-512 (raster_lanes.h), so no such
 // vector crosses a call.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 using FourDoubles = double __attribute__((vector_size(32)));
 using FourInts = std::int32_t __attribute__((vector_size(16)));
 
@@ -91,7 +89,6 @@ inline void SolveFour(FourDoubles a, double b, double inv_b, double lo, double h
   begin = begin > 0 ? begin : FourInts{};
   end = end < limit ? end : FourInts{} + limit;
 }
-#pragma GCC diagnostic pop
 
 }  // namespace placement_detail
 
@@ -132,8 +129,6 @@ class Placement {
   // Span for rows py .. py + 3 at once, and U and V at the first pixel of
   // each (meaningless where a span is empty): the values that Span, U and V
   // give row by row. Only for code built for AVX2 or AVX-512.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
   struct FourRows {
     placement_detail::FourInts begin, end;
     placement_detail::FourDoubles u, v;
@@ -155,7 +150,6 @@ class Placement {
     rows.v = hy_ + (cos_ * dy - sin_ * dx) * inv_sy_;
     return rows;
   }
-#pragma GCC diagnostic pop
   // Axis-aligned only: the covered columns within [0, width) and the covered
   // rows within [0, height); the same pixels as Span gives row by row.
   PixelSpan Columns(const TexelRect& r, int width) const;
