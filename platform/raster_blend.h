@@ -101,7 +101,7 @@ inline V Blend(V samples, V pixels, const Ink& ink) {
     return Lerp(pixels, src, ink.Weights(samples)) | opaque;
   } else {
     const V sum = pixels + ((src * ink.Weights(samples) + 128) >> 8);
-    return (sum > 255 ? SplatAs<V>(255) : sum) | opaque;
+    return (sum > 255 ? Splat<V>(255) : sum) | opaque;
   }
 }
 
@@ -114,13 +114,7 @@ inline void BlendInto(std::uint32_t* pixels, V samples, const Ink& ink) {
 // Blends the first `count` of the samples (four or eight) into as many pixels.
 template <BlendKind kKind, typename V>
 inline void BlendIntoFirst(std::uint32_t* pixels, int count, V samples, const Ink& ink) {
-  StoreFirst(Blend<kKind>(samples, LoadFirst(pixels, count, V{}), ink), pixels, count);
-}
-
-// Blends two samples into two neighbouring pixels.
-template <BlendKind kKind>
-inline void BlendTwo(std::uint32_t* pixels, Lanes samples, const Ink& ink) {
-  NarrowTwo(Blend<kKind>(samples, WidenTwo(pixels), ink), pixels);
+  StoreFirst(Blend<kKind>(samples, LoadFirst<V>(pixels, count), ink), pixels, count);
 }
 
 // Blends one sample (lanes 0..3) into one pixel.

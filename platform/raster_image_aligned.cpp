@@ -62,7 +62,7 @@ bool Shifted(const std::vector<Footprint>& footprints) {
 // `count` texels of a padded row and of the row below, blended by `frac` into `out`.
 void LerpRowsInto(const std::uint32_t* top, int stride, int count, unsigned frac, std::uint32_t* out) {
   int k = 0;
-  for (; k + 2 <= count; k += 2) NarrowTwo(LerpRows(top + k, stride, frac), out + k);
+  for (; k + 2 <= count; k += 2) Store(LerpRows(top + k, stride, frac), out + k);
   if (k < count) out[k] = NarrowOne(Lerp(WidenOne(top[k]), WidenOne(top[k + stride]), Splat(frac)));
 }
 
@@ -75,23 +75,20 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
 
 // Whether any of the next texels, as many as V holds pixels, is `least` or
 // more (packed: their alpha decides).
-template <typename Packed, typename Words>
-bool AnyPackedAtLeast(const std::uint32_t* texels, std::uint32_t least) {
-  Packed packed;
-  std::memcpy(&packed, texels, sizeof packed);
-  const auto at_least = reinterpret_cast<Words>(packed >= least);  // all ones where so
-  std::uint64_t any = 0;
-  for (std::size_t k = 0; k < sizeof(Words) / 8; ++k) any |= at_least[k];
-  return any != 0;
-}
-inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, Lanes) {
-  return std::max(texels[0], texels[1]) >= least;
-}
-inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WideLanes) {
-  return AnyPackedAtLeast<FourPixels, TwoCoordinates>(texels, least);
-}
-inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WiderLanes) {
-  return AnyPackedAtLeast<EightPixels, FourCoordinates>(texels, least);
+// Two texels are compared one by one: cheaper than in a vector.
+template <typename V>
+bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least) {
+  if constexpr (kPixelsIn<V> == 2) {
+    return std::max(texels[0], texels[1]) >= least;
+  } else {
+    PixelsOf<V> packed;
+    std::memcpy(&packed, texels, sizeof packed);
+    using Words = VectorOf<std::uint64_t, kPixelsIn<V> / 2>;
+    const auto at_least = reinterpret_cast<Words>(packed >= least);  // all ones where so
+    std::uint64_t any = 0;
+    for (int k = 0; k < kPixelsIn<V> / 2; ++k) any |= at_least[k];
+    return any != 0;
+  }
 }
 
 template <BlendKind kKind, typename V>
@@ -124,11 +121,10 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
     const std::uint32_t unseen = ink.unseen_below;
     int i = 0;
     for (; i + kStep <= n; i += kStep)
-      if (AnyAtLeast(source + i, unseen, V{})) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
+      if (AnyAtLeast<V>(source + i, unseen)) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
     if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
       if (i + 4 <= n) {
-        if (AnyAtLeast(source + i, unseen, WideLanes{}))
-          BlendInto<kKind>(pixels + i, LoadAs<WideLanes>(source + i), ink);
+        if (AnyAtLeast<WideLanes>(source + i, unseen)) BlendInto<kKind>(pixels + i, LoadAs<WideLanes>(source + i), ink);
         i += 4;
       }
     }
@@ -229,7 +225,7 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   const int stride = texels.stride;
   const int first = tables.columns[0].index;
   const unsigned frac_x = tables.columns[0].frac;
-  const V fx = SplatAs<V>(frac_x);
+  const V fx = Splat<V>(frac_x);
   for (int r = 0; r < rows.Size(); ++r) {
     const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
     const PixelSpan visible = VisibleColumns(texels, fy.index - 1, first, columns.Size());
@@ -237,7 +233,7 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
     const std::uint32_t* top = texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * stride + first;
     const std::uint32_t* bottom = top + stride;
     std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
-    const V fyl = SplatAs<V>(fy.frac);
+    const V fyl = Splat<V>(fy.frac);
     // Texel columns i.. with their rows blended, then the next as many:
     // pixels i.. blend the first with the first moved on by one texel. Pixel
     // j reads texel columns j and j + 1, so the last step may read up to
@@ -304,7 +300,7 @@ void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, P
       const std::uint32_t* first = top + fx0.index;
       const std::uint32_t* second = top + fx1.index;
       if (!AnyVisible(first, stride) && !AnyVisible(second, stride)) continue;
-      BlendTwo<kKind>(pixels + i, BilinearTwo(first, fx0.frac, fy.frac, second, fx1.frac, fy.frac, stride), ink);
+      BlendInto<kKind>(pixels + i, BilinearTwo(first, fx0.frac, fy.frac, second, fx1.frac, fy.frac, stride), ink);
     }
     if (i < n) {
       const Footprint fx = tables.columns[static_cast<std::size_t>(i)];

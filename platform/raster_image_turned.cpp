@@ -20,17 +20,12 @@ bool Within(std::int64_t first, std::int64_t last, int size) {
 }
 
 // Pixels' coordinates side by side, V wide: {at, at + step, ...}.
-inline TwoCoordinates Spaced(std::int64_t at, std::int64_t step, Lanes) {
-  return TwoCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step)};
-}
-inline FourCoordinates Spaced(std::int64_t at, std::int64_t step, WideLanes) {
-  return FourCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step),
-                         static_cast<std::uint64_t>(at + 2 * step), static_cast<std::uint64_t>(at + 3 * step)};
-}
-inline EightCoordinates Spaced(std::int64_t at, std::int64_t step, WiderLanes) {
-  const auto first = static_cast<std::uint64_t>(at), by = static_cast<std::uint64_t>(step);
-  return EightCoordinates{first,          first + by,     first + 2 * by, first + 3 * by,
-                          first + 4 * by, first + 5 * by, first + 6 * by, first + 7 * by};
+template <typename V>
+CoordinatesOf<V> Spaced(std::int64_t at, std::int64_t step) {
+  return [&]<std::int64_t... kK>(std::integer_sequence<std::int64_t, kK...>) {
+    return CoordinatesOf<V>{static_cast<std::uint64_t>(at + kK * step)...};
+  }
+  (std::make_integer_sequence<std::int64_t, kPixelsIn<V>>{});
 }
 
 // The texel pairs of one footprint row for kCount pixels, two pixels to a
@@ -45,28 +40,37 @@ template <int kCount>
 bool AnyPairVisible(const Pairs<kCount>& top, const Pairs<kCount>& bottom) {
   FourPixels any = top.two[0] | bottom.two[0];
   for (int q = 1; q < kCount / 2; ++q) any |= top.two[q] | bottom.two[q];
-  const TwoCoordinates words = reinterpret_cast<TwoCoordinates>(any & 0xff000000u);
+  const auto words = reinterpret_cast<CoordinatesOf<Lanes>>(any & 0xff000000u);
   return (words[0] | words[1]) != 0;
+}
+
+// `count` vectors of four pixels from `four` side by side in one vector.
+template <int kCount>
+auto Joined(const FourPixels* four) {
+  if constexpr (kCount == 1) {
+    return four[0];
+  } else {
+    const auto first = Joined<kCount / 2>(four), second = Joined<kCount / 2>(four + kCount / 2);
+    return Shuffled<4 * kCount>(first, second, [](int i) { return i; });
+  }
 }
 
 // The pairs rearranged so that one vector holds every left texel and another
 // every right texel.
+template <typename V>
+void Apart(const Pairs<kPixelsIn<V>>& pairs, V& left, V& right) {
+  constexpr int kCount = kPixelsIn<V>;
+  const auto first = Joined<kCount / 4>(pairs.two);                // the pairs of the first half of the pixels
+  const auto second = Joined<kCount / 4>(pairs.two + kCount / 4);  // and of the second half
+  const auto lefts = Shuffled<kCount>(first, second, [](int i) { return i / 2 * 4 + i % 2; });
+  const auto rights = Shuffled<kCount>(first, second, [](int i) { return i / 2 * 4 + i % 2 + 2; });
+  left = Widen(std::bit_cast<BytesOf<V>>(lefts));
+  right = Widen(std::bit_cast<BytesOf<V>>(rights));
+}
+// Two pixels: the generic form takes two more steps to widen each half.
 inline void Apart(const Pairs<2>& pairs, Lanes& left, Lanes& right) {
   left = WidenLow(pairs.two[0]);
   right = WidenHigh(pairs.two[0]);
-}
-inline void Apart(const Pairs<4>& pairs, WideLanes& left, WideLanes& right) {
-  const FourPixels x = pairs.two[0], y = pairs.two[1];
-  left = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 0, 1, 4, 5)), WideLanes);
-  right = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 2, 3, 6, 7)), WideLanes);
-}
-inline void Apart(const Pairs<8>& pairs, WiderLanes& left, WiderLanes& right) {
-  const EightPixels first = __builtin_shufflevector(pairs.two[0], pairs.two[1], 0, 1, 2, 3, 4, 5, 6, 7);
-  const EightPixels second = __builtin_shufflevector(pairs.two[2], pairs.two[3], 0, 1, 2, 3, 4, 5, 6, 7);
-  const EightPixels lefts = __builtin_shufflevector(first, second, 0, 1, 4, 5, 8, 9, 12, 13);
-  const EightPixels rights = __builtin_shufflevector(first, second, 2, 3, 6, 7, 10, 11, 14, 15);
-  left = Widen(reinterpret_cast<ThirtyTwoBytes>(lefts));
-  right = Widen(reinterpret_cast<ThirtyTwoBytes>(rights));
 }
 
 // Where a row's drawing starts: its covered pixels and the filter
@@ -165,8 +169,8 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
       }
     };
     if (px + kStep <= span.end) {
-      auto us = Spaced(u, du, V{});
-      auto vs = Spaced(v, dv, V{});
+      auto us = Spaced<V>(u, du);
+      auto vs = Spaced<V>(v, dv);
       const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
       for (; px + kStep <= span.end; us += us_step, vs += vs_step, px += kStep, u += kStep * du, v += kStep * dv)
         step(V{}, us, vs, kStep);
@@ -175,9 +179,9 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     if constexpr (kStep == 8) {
       const int left = span.end - px;
       if (left > 4) {
-        step(V{}, Spaced(u, du, V{}), Spaced(v, dv, V{}), left);
+        step(V{}, Spaced<V>(u, du), Spaced<V>(v, dv), left);
       } else if (left > 0) {
-        step(WideLanes{}, Spaced(u, du, WideLanes{}), Spaced(v, dv, WideLanes{}), left);
+        step(WideLanes{}, Spaced<WideLanes>(u, du), Spaced<WideLanes>(v, dv), left);
       }
       continue;
     }
