@@ -252,38 +252,6 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   }
 }
 
-// The ways above by name, and each built for the wider lanes (raster_lanes.h).
-enum class Way { kCopy, kShift, kMagnified };
-
-template <Way kWay, BlendKind kKind, typename V>
-void Run(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
-         const Ink ink) {
-  if constexpr (kWay == Way::kCopy) {
-    Copy<kKind, V>(frame, texels, columns, rows, tables, ink);
-  } else if constexpr (kWay == Way::kShift) {
-    Shift<kKind, V>(frame, texels, columns, rows, tables, ink);
-  } else {
-    Magnified<kKind, V>(frame, texels, columns, rows, tables, ink);
-  }
-}
-template <Way kWay, BlendKind kKind>
-KELVARION_FOUR_PIXELS void RunFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                   Tables& tables, const Ink ink) {
-  Run<kWay, kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
-}
-template <Way kWay, BlendKind kKind>
-KELVARION_EIGHT_PIXELS void RunEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                     Tables& tables, const Ink ink) {
-  Run<kWay, kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
-}
-// The way at the widest lanes that run here.
-template <Way kWay, BlendKind kKind>
-void RunWidest(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
-               const Ink& ink) {
-  AtAnyWidth(RunEight<kWay, kKind>, RunFour<kWay, kKind>, Run<kWay, kKind, Lanes>, frame, texels, columns, rows, tables,
-             ink);
-}
-
 template <BlendKind kKind>
 void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
             const Ink ink) {
@@ -335,12 +303,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    RunWidest<Way::kCopy, kKind>(frame, texels, columns, rows, tables, ink);
+    AtWidest([&]<typename V>(V) { Copy<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else if (Shifted(tables.columns)) {
-    RunWidest<Way::kShift, kKind>(frame, texels, columns, rows, tables, ink);
+    AtWidest([&]<typename V>(V) { Shift<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else if (columns.Size() > texel_columns) {
     PrepareRuns(tables);
-    RunWidest<Way::kMagnified, kKind>(frame, texels, columns, rows, tables, ink);
+    AtWidest([&]<typename V>(V) { Magnified<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }

@@ -193,20 +193,8 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
 }
 
 template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void DrawTurnedFour(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
-                                          const Ink ink) {
-  DrawTurnedAs<kKind, WideLanes>(frame, texels, placement, ink);
-}
-
-template <BlendKind kKind>
-KELVARION_EIGHT_PIXELS void DrawTurnedEight(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
-                                            const Ink ink) {
-  DrawTurnedAs<kKind, WiderLanes>(frame, texels, placement, ink);
-}
-
-template <BlendKind kKind>
-void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
-  AtAnyWidth(DrawTurnedEight<kKind>, DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
+void DrawTurnedAtWidest(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+  AtWidest([&]<typename V>(V) { DrawTurnedAs<kKind, V>(frame, texels, placement, ink); });
 }
 
 }  // namespace
@@ -214,11 +202,11 @@ void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Pl
 void DrawTurned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawTurnedAnyWidth<BlendKind::kMask>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kMask>(frame, texels, placement, ink);
     case BlendKind::kAlpha:
-      return DrawTurnedAnyWidth<BlendKind::kAlpha>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kAlpha>(frame, texels, placement, ink);
     case BlendKind::kAdditive:
-      return DrawTurnedAnyWidth<BlendKind::kAdditive>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kAdditive>(frame, texels, placement, ink);
   }
 }
 

@@ -137,7 +137,7 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
 
 // ---- Any width: V is Lanes (two pixels), WideLanes (four) or WiderLanes
 // (eight). Code on the wider ones only runs inlined into functions built for
-// AVX2 or AVX-512 (AtAnyWidth below), so no 256-bit or 512-bit vector ever
+// AVX2 or AVX-512 (AtWidest below), so no 256-bit or 512-bit vector ever
 // crosses a call (see platform/CMakeLists.txt on -Wno-psabi). Each helper is
 // one template for every width; where the compiler builds one width worse,
 // an overload for that width says why.
@@ -294,20 +294,26 @@ inline bool& WiderLanesInUse() {
   return in_use;
 }
 
-// Marks the four-pixel (eight-pixel) form of a way: built for AVX2
-// (AVX-512), with everything it calls inlined into it.
+// Calls way(V{}), a drawing way for any lanes V, at the widest lanes that
+// run here. The four-pixel (eight-pixel) form is built for AVX2 (AVX-512)
+// with everything it calls inlined into it, so its vectors never cross a call.
 #if defined(__x86_64__)
-#define KELVARION_FOUR_PIXELS [[gnu::target("avx2"), gnu::flatten]]
-#define KELVARION_EIGHT_PIXELS [[gnu::target("avx512bw"), gnu::flatten]]
-#else
-#define KELVARION_FOUR_PIXELS
-#define KELVARION_EIGHT_PIXELS
+template <typename Way>
+[[gnu::target("avx2"), gnu::flatten]] void AtFourPixels(const Way& way) {
+  way(WideLanes{});
+}
+template <typename Way>
+[[gnu::target("avx512bw"), gnu::flatten]] void AtEightPixels(const Way& way) {
+  way(WiderLanes{});
+}
 #endif
-
-// Calls the widest form of a way that runs here.
-template <typename Way, typename... Args>
-inline void AtAnyWidth(Way eight_pixels, Way four_pixels, Way two_pixels, Args&&... args) {
-  (WiderLanesInUse() ? eight_pixels : WideLanesInUse() ? four_pixels : two_pixels)(std::forward<Args>(args)...);
+template <typename Way>
+void AtWidest(const Way& way) {
+#if defined(__x86_64__)
+  if (WiderLanesInUse()) return AtEightPixels(way);
+  if (WideLanesInUse()) return AtFourPixels(way);
+#endif
+  way(Lanes{});
 }
 
 }  // namespace platform::raster
