@@ -100,8 +100,8 @@ class Placement {
                                        double scale_y, double degrees);
 
   // The texel-space point under the centre of pixel (px, py).
-  double U(int px, int py) const { return hx_ + (cos_ * Dx(px) + sin_ * Dy(py)) * inv_sx_; }
-  double V(int px, int py) const { return hy_ + (cos_ * Dy(py) - sin_ * Dx(px)) * inv_sy_; }
+  double U(int px, int py) const { return MapU(Dx(px), Dy(py)); }
+  double V(int px, int py) const { return MapV(Dx(px), Dy(py)); }
 
   // How u and v change from one pixel to the next along a row.
   double UStep() const { return u_step_; }
@@ -137,8 +137,7 @@ class Placement {
     using placement_detail::FourDoubles;
     using placement_detail::FourInts;
     const FourDoubles dy = (FourDoubles{0.5, 1.5, 2.5, 3.5} + py) - y_;  // Dy of each row
-    const FourDoubles row_u = hx_ + (cos_ * (0.5 - x_) + sin_ * dy) * inv_sx_;
-    const FourDoubles row_v = hy_ + (cos_ * dy - sin_ * (0.5 - x_)) * inv_sy_;
+    const FourDoubles row_u = MapU(Dx(0), dy), row_v = MapV(Dx(0), dy);
     FourRows rows;
     FourInts begin_v, end_v;
     placement_detail::SolveFour(row_u, u_step_, inv_u_step_, r.u0, r.u1, width, rows.begin, rows.end);
@@ -146,8 +145,8 @@ class Placement {
     rows.begin = rows.begin > begin_v ? rows.begin : begin_v;
     rows.end = rows.end < end_v ? rows.end : end_v;
     const FourDoubles dx = (__builtin_convertvector(rows.begin, FourDoubles) + 0.5) - x_;  // Dx of each start
-    rows.u = hx_ + (cos_ * dx + sin_ * dy) * inv_sx_;
-    rows.v = hy_ + (cos_ * dy - sin_ * dx) * inv_sy_;
+    rows.u = MapU(dx, dy);
+    rows.v = MapV(dx, dy);
     return rows;
   }
   // Axis-aligned only: the covered columns within [0, width) and the covered
@@ -156,12 +155,24 @@ class Placement {
   PixelSpan CoveredRows(const TexelRect& r, int height) const;
 
  private:
+  // The inverse map, the one place it is written: the texel-space point at
+  // (dx, dy) from the position on the screen, for one point or four (either
+  // offset may be a vector of four).
+  template <typename X, typename Y>
+  decltype(X{} + Y{}) MapU(X dx, Y dy) const {
+    return hx_ + (cos_ * dx + sin_ * dy) * inv_sx_;
+  }
+  template <typename X, typename Y>
+  decltype(X{} + Y{}) MapV(X dx, Y dy) const {
+    return hy_ + (cos_ * dy - sin_ * dx) * inv_sy_;
+  }
+  // The offsets of the centre of pixel column px and of pixel row py.
   double Dx(int px) const { return (px + 0.5) - x_; }
   double Dy(int py) const { return (py + 0.5) - y_; }
 
   // u and v at the centre of pixel (0, py), the start of the row's line.
-  double RowU(int py) const { return hx_ + (cos_ * (0.5 - x_) + sin_ * Dy(py)) * inv_sx_; }
-  double RowV(int py) const { return hy_ + (cos_ * Dy(py) - sin_ * (0.5 - x_)) * inv_sy_; }
+  double RowU(int py) const { return MapU(Dx(0), Dy(py)); }
+  double RowV(int py) const { return MapV(Dx(0), Dy(py)); }
   PixelSpan SpanOfU(int py, const TexelRect& r, int width) const {
     return placement_detail::Solve(RowU(py), u_step_, inv_u_step_, r.u0, r.u1, width);
   }
