@@ -128,14 +128,9 @@ inline void BlendOne(std::uint32_t& pixel, Lanes sample, const Ink& ink) {
 // picture that do not change.
 template <BlendKind kKind, typename V = Lanes>
 inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& ink) {
-  constexpr int kStep = kPixelsIn<V>;
-  const V samples = SpreadAs<V>(sample);
-  int i = 0;
-  for (; i + kStep <= count; i += kStep) BlendInto<kKind>(pixels + i, samples, ink);
-  if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
-    if (i + 4 <= count) BlendInto<kKind>(pixels + i, SpreadAs<WideLanes>(sample), ink), i += 4;
-  }
-  for (; i < count; ++i) BlendOne<kKind>(pixels[i], sample, ink);
+  AlongRow<V>(
+      0, count, [&]<typename W>(int i, W, int) { BlendInto<kKind>(pixels + i, SpreadAs<W>(sample), ink); },
+      [&](int i) { BlendOne<kKind>(pixels[i], sample, ink); });
 }
 
 // The sample of a fully covering texel of the ink's own colour.

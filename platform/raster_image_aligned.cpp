@@ -119,17 +119,14 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
       continue;
     }
     const std::uint32_t unseen = ink.unseen_below;
-    int i = 0;
-    for (; i + kStep <= n; i += kStep)
-      if (AnyAtLeast<V>(source + i, unseen)) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
-    if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
-      if (i + 4 <= n) {
-        if (AnyAtLeast<WideLanes>(source + i, unseen)) BlendInto<kKind>(pixels + i, LoadAs<WideLanes>(source + i), ink);
-        i += 4;
-      }
-    }
-    for (; i < n; ++i)
-      if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+    AlongRow<V>(
+        0, n,
+        [&]<typename W>(int i, W, int) {
+          if (AnyAtLeast<W>(source + i, unseen)) BlendInto<kKind>(pixels + i, LoadAs<W>(source + i), ink);
+        },
+        [&](int i) {
+          if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+        });
   }
 }
 
@@ -160,7 +157,6 @@ V WeightsFrom(const std::uint16_t* weights, int i) {
 template <BlendKind kKind, typename V>
 void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
                const Ink ink) {
-  constexpr int kStep = kPixelsIn<V>;
   const int first = std::min(tables.runs.front().index, tables.runs.back().index);
   const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
   tables.filtered.resize(static_cast<std::size_t>(last - first + 1));
@@ -181,23 +177,16 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
         continue;
       }
       // Every column of the run blends the same two filtered texels.
-      const V left = SpreadAs<V>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3));
-      const V right = SpreadAs<V>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7));
-      const int end = run.end;
-      int i = run.begin;
-      for (; i + kStep <= end; i += kStep)
-        BlendInto<kKind>(pixels + i, Lerp(left, right, WeightsFrom<V>(weights, i)), ink);
-      if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
-        if (i + 4 <= end) {
-          const WideLanes four = Lerp(SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3)),
-                                      SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7)),
-                                      WeightsFrom<WideLanes>(weights, i));
-          BlendInto<kKind>(pixels + i, four, ink);
-          i += 4;
-        }
-      }
-      for (; i < end; ++i)
-        BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+      const Lanes left = __builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3);
+      const Lanes right = __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7);
+      AlongRow<V>(
+          run.begin, run.end,
+          [&]<typename W>(int i, W, int) {
+            BlendInto<kKind>(pixels + i, Lerp(SpreadAs<W>(left), SpreadAs<W>(right), WeightsFrom<W>(weights, i)), ink);
+          },
+          [&](int i) {
+            BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+          });
     }
   }
 }

@@ -294,6 +294,34 @@ inline bool& WiderLanesInUse() {
   return in_use;
 }
 
+// How the last pixels of a row, fewer than one step, are drawn at eight
+// pixels a step: one step of four where four are left, then single pixels;
+// or one masked step of eight or of four (see LoadFirst), which pays where a
+// sample costs much (turned pictures) and costs where it is cheap (a masked
+// step made magnified pictures 13 % slower).
+enum class RowEnd { kSingles, kMasked };
+
+// Walks a row's pixels [i, end) at V's width: step(i, W{}, count) for each
+// step of W's pixels (V's, or four at the end), `count` of them on the row
+// (fewer than W holds only at a masked end), then one(i) for each pixel left.
+template <typename V, RowEnd kEnd = RowEnd::kSingles, typename Step, typename One>
+inline void AlongRow(int i, int end, Step step, One one) {
+  constexpr int kStep = kPixelsIn<V>;
+  for (; i + kStep <= end; i += kStep) step(i, V{}, kStep);
+  if constexpr (kStep == 8 && kEnd == RowEnd::kMasked) {
+    const int left = end - i;
+    if (left > 4) {
+      step(i, V{}, left);
+    } else if (left > 0) {
+      step(i, WideLanes{}, left);
+    }
+    return;
+  } else if constexpr (kStep == 8) {
+    if (i + 4 <= end) step(i, WideLanes{}, 4), i += 4;
+  }
+  for (; i < end; ++i) one(i);
+}
+
 // Calls way(V{}), a drawing way for any lanes V, at the widest lanes that
 // run here. The four-pixel (eight-pixel) form is built for AVX2 (AVX-512)
 // with everything it calls inlined into it, so its vectors never cross a call.
