@@ -4,6 +4,34 @@
 // picture's reach (its non-transparent part) within the frame. Two pixels a
 // step, four with AVX2 or eight with AVX-512 (raster_lanes.h), the same
 // pixels every way.
+//
+// The algebra. The centre of pixel (px, py) lies at dx = px + 1/2 - x,
+// dy = py + 1/2 - y from the position; the inverse map (raster_placement.h)
+// takes it to the texel-space point
+//   u = hx + (cos * dx + sin * dy) / sx,   v = hy + (cos * dy - sin * dx) / sy,
+// linear in px: along a row u grows by du = cos / sx and v by dv = -sin / sy
+// per pixel. The covered pixels of a row are those whose (u, v) lies in the
+// reach, one span (Placement::Span). The filter samples at (u - 1/2, v - 1/2)
+// (raster_sample.h); with the one texel of padding, t + 1/2 is a padded
+// texel coordinate whose whole part indexes the footprint's left (top) texel
+// and whose fraction weighs its right (bottom) neighbour. So each row keeps
+//   U = (u + 1/2) * 2^32 + 2^23,   V likewise,
+// in 32.32 fixed point (FilterCoordinate at the span's first pixel), and
+// pixel k of the span takes U + k * DU, DU = du * 2^32 rounded (FilterStep):
+// whole integers, so the sum is the same however many pixels a step takes.
+// The 2^23 (half of 1/256) rounds the fraction once for all pixels: bits
+// 24..31 are the fraction in 1/256 (a rounding up to 256 carries into the
+// index), bits 32 and up the index. The span's ends lie within padded
+// indices [0, size] (Within; a row that fails is left out), and U and V are
+// linear in k, so every footprint between them does too, and its right and
+// bottom neighbours are still in the padding.
+//
+// A step of n pixels (n = 2, 4 or 8) loads, for each pixel, its footprint's
+// two texel pairs (top and bottom row), blends the rows by the fraction of
+// V and then the columns by that of U, each rounded to 8 bits as Bilinear
+// does: the same arithmetic lane by lane, so the same samples. Pixels of the
+// last step past the row's end read the last pixel's footprint and are not
+// stored.
 #include <vector>
 
 #include "raster_image_paths.h"
@@ -86,22 +114,16 @@ std::vector<RowStart>& RowStarts() {
   return starts;
 }
 
-constexpr std::size_t kRowsAhead = 2;
-
-template <BlendKind kKind, typename V>
-void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
-  constexpr int kStep = kPixelsIn<V>;
+// Every row's start, worked out before any pixel is drawn (so that they do
+// not wait on the drawing before them): the rows of `rows` whose span is not
+// empty, in order, into `starts`; how many.
+template <typename V>
+std::size_t FindRowStarts(const RasterTexels& texels, const Placement& placement, const FrameBuffer& frame,
+                          PixelSpan rows, std::int64_t du, std::int64_t dv, std::vector<RowStart>& starts) {
   constexpr std::int64_t kRounding = std::int64_t{1} << 23;  // half a 1/256 step
   const TexelRect reach = ReachOf(texels);
-  const PixelSpan rows = placement.Rows(reach, frame.height);
-  const std::int64_t du = FilterStep(placement.UStep()), dv = FilterStep(placement.VStep());
-  const int stride = texels.stride;
-  const std::uint32_t* padded = texels.padded.data();
-  // Every row's start first, then the pixels: worked out together, the
-  // rows' starts do not wait on drawing that went before.
-  std::vector<RowStart>& starts = RowStarts();
   starts.resize(static_cast<std::size_t>(rows.Size()));
-  std::size_t drawn = 0;
+  std::size_t found = 0;
   const auto start = [&](int py, PixelSpan span, double at_u, double at_v) {
     if (span.Empty()) return;
     const std::int64_t u = FilterCoordinate(at_u, texels.width) + kRounding;
@@ -110,10 +132,10 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     // them does; a row that fails this (absurd input) is left out.
     const std::int64_t steps = span.Size() - 1;
     if (!Within(u, u + steps * du, texels.width) || !Within(v, v + steps * dv, texels.height)) return;
-    starts[drawn++] = {py, span.begin, span.end, u, v};
+    starts[found++] = {py, span.begin, span.end, u, v};
   };
   int py = rows.begin;
-  if constexpr (kStep >= 4) {  // built for AVX2 or AVX-512: four rows' spans at once
+  if constexpr (kPixelsIn<V> >= 4) {  // built for AVX2 or AVX-512: four rows' spans at once
     for (; py + 4 <= rows.end; py += 4) {
       const Placement::FourRows four = placement.SpansOfFour(py, reach, frame.width);
       for (int k = 0; k < 4; ++k) start(py + k, {four.begin[k], four.end[k]}, four.u[k], four.v[k]);
@@ -123,72 +145,87 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     const PixelSpan span = placement.Span(py, reach, frame.width);
     start(py, span, placement.U(span.begin, py), placement.V(span.begin, py));
   }
+  return found;
+}
 
-  for (std::size_t r = 0; r < drawn; ++r) {
-    const PixelSpan span{starts[r].begin, starts[r].end};
-    std::int64_t u = starts[r].u, v = starts[r].v;
-    std::uint32_t* row = frame.Row(starts[r].py);
-    // The frame is larger than the caches: the pixels of a row ahead are
-    // asked for while this one is drawn.
-    if (r + kRowsAhead < drawn) {
-      const RowStart& ahead = starts[r + kRowsAhead];
-      const std::uint32_t* pixels = frame.Row(ahead.py);
-      for (int px = ahead.begin; px < ahead.end; px += 16) __builtin_prefetch(pixels + px, 1);
-      __builtin_prefetch(pixels + ahead.end - 1, 1);
-    }
-    const auto top_left = [&](std::int64_t at_u, std::int64_t at_v) {
-      return padded + (at_v >> 32) * stride + (at_u >> 32);
-    };
-    const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
-    // The next pixels, as many as W holds, at coordinates `us` and `vs`;
-    // only the first `count` of them on the row, the others reading the
-    // last one's footprint.
-    int px = span.begin;
-    const auto step = [&]<typename W>(W, auto us, auto vs, int count) {
-      constexpr int kCount = kPixelsIn<W>;
-      Pairs<kCount> top, bottom;
-      for (int q = 0; q < kCount / 2; ++q) {
-        const std::int64_t ka = std::min(2 * q, count - 1), kb = std::min(2 * q + 1, count - 1);
-        const std::uint32_t* a = top_left(u + ka * du, v + ka * dv);
-        const std::uint32_t* b = top_left(u + kb * du, v + kb * dv);
-        top.two[q] = Interleave(a, b);
-        bottom.two[q] = Interleave(a + stride, b + stride);
-      }
-      if (AnyPairVisible(top, bottom)) {
-        W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
-        Apart(top, top_left_texels, top_right_texels);
-        Apart(bottom, bottom_left_texels, bottom_right_texels);
-        const W fy = FractionLanes(vs);
-        const W left = Lerp(top_left_texels, bottom_left_texels, fy);
-        const W right = Lerp(top_right_texels, bottom_right_texels, fy);
-        const W samples = Lerp(left, right, FractionLanes(us));
-        if constexpr (kStep == 8) {
-          if (count < kCount) return BlendIntoFirst<kKind>(row + px, count, samples, ink);
+// The frame is larger than the caches: the pixels of a row a little ahead
+// are asked for while another is drawn.
+constexpr std::size_t kRowsAhead = 2;
+inline void Prefetch(const FrameBuffer& frame, const RowStart& ahead) {
+  const std::uint32_t* pixels = frame.Row(ahead.py);
+  for (int px = ahead.begin; px < ahead.end; px += 16) __builtin_prefetch(pixels + px, 1);
+  __builtin_prefetch(pixels + ahead.end - 1, 1);
+}
+
+// The padded texels and how a footprint moves from one pixel to the next.
+struct Walk {
+  const std::uint32_t* padded;
+  int stride;
+  std::int64_t du, dv;
+
+  // The top-left texel of the footprint at fixed-point (u, v).
+  const std::uint32_t* TopLeft(std::int64_t u, std::int64_t v) const { return padded + (v >> 32) * stride + (u >> 32); }
+};
+
+// The samples of W's pixels whose first footprint is at (u, v), the first
+// `count` of them on the row (the others read the last one's footprint);
+// false, with no samples, when every texel they filter is transparent.
+template <typename W>
+bool SampleStep(const Walk& walk, std::int64_t u, std::int64_t v, int count, W& samples) {
+  constexpr int kCount = kPixelsIn<W>;
+  Pairs<kCount> top, bottom;
+  for (int q = 0; q < kCount / 2; ++q) {
+    const std::int64_t ka = std::min(2 * q, count - 1), kb = std::min(2 * q + 1, count - 1);
+    const std::uint32_t* a = walk.TopLeft(u + ka * walk.du, v + ka * walk.dv);
+    const std::uint32_t* b = walk.TopLeft(u + kb * walk.du, v + kb * walk.dv);
+    top.two[q] = Interleave(a, b);
+    bottom.two[q] = Interleave(a + walk.stride, b + walk.stride);
+  }
+  if (!AnyPairVisible(top, bottom)) return false;
+  W top_left, top_right, bottom_left, bottom_right;
+  Apart(top, top_left, top_right);
+  Apart(bottom, bottom_left, bottom_right);
+  const W fy = FractionLanes(Spaced<W>(v, walk.dv));
+  samples =
+      Lerp(Lerp(top_left, bottom_left, fy), Lerp(top_right, bottom_right, fy), FractionLanes(Spaced<W>(u, walk.du)));
+  return true;
+}
+
+// One row's span, V's pixels a step; at eight a step the row ends with one
+// masked step.
+template <BlendKind kKind, typename V>
+void DrawRow(std::uint32_t* row, const RowStart& start, const Walk& walk, const Ink ink) {
+  std::int64_t u = start.u, v = start.v;
+  const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
+  AlongRow<V, RowEnd::kMasked>(
+      start.begin, start.end,
+      [&]<typename W>(int px, W, int count) {
+        const std::int64_t at_u = u, at_v = v;
+        u += kPixelsIn<W> * walk.du, v += kPixelsIn<W> * walk.dv;
+        W samples;
+        if (!SampleStep(walk, at_u, at_v, count, samples)) return;
+        if constexpr (kPixelsIn<V> == 8) {
+          if (count < kPixelsIn<W>) return BlendIntoFirst<kKind>(row + px, count, samples, ink);
         }
         BlendInto<kKind>(row + px, samples, ink);
-      }
-    };
-    if (px + kStep <= span.end) {
-      auto us = Spaced<V>(u, du);
-      auto vs = Spaced<V>(v, dv);
-      const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
-      for (; px + kStep <= span.end; us += us_step, vs += vs_step, px += kStep, u += kStep * du, v += kStep * dv)
-        step(V{}, us, vs, kStep);
-    }
-    // Eight pixels a step leave up to seven: one more step, of eight or of four.
-    if constexpr (kStep == 8) {
-      const int left = span.end - px;
-      if (left > 4) {
-        step(V{}, Spaced<V>(u, du), Spaced<V>(v, dv), left);
-      } else if (left > 0) {
-        step(WideLanes{}, Spaced<WideLanes>(u, du), Spaced<WideLanes>(v, dv), left);
-      }
-      continue;
-    }
-    for (; px < span.end; ++px, u += du, v += dv) {
-      const std::uint32_t* first = top_left(u, v);
-      if (AnyVisible(first, stride)) BlendOne<kKind>(row[px], Bilinear(first, stride, frac(u), frac(v)), ink);
-    }
+      },
+      [&](int px) {
+        const std::uint32_t* first = walk.TopLeft(u, v);
+        if (AnyVisible(first, walk.stride))
+          BlendOne<kKind>(row[px], Bilinear(first, walk.stride, frac(u), frac(v)), ink);
+        u += walk.du, v += walk.dv;
+      });
+}
+
+template <BlendKind kKind, typename V>
+void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+  const Walk walk{texels.padded.data(), texels.stride, FilterStep(placement.UStep()), FilterStep(placement.VStep())};
+  std::vector<RowStart>& starts = RowStarts();
+  const std::size_t found = FindRowStarts<V>(texels, placement, frame, placement.Rows(ReachOf(texels), frame.height),
+                                             walk.du, walk.dv, starts);
+  for (std::size_t r = 0; r < found; ++r) {
+    if (r + kRowsAhead < found) Prefetch(frame, starts[r + kRowsAhead]);
+    DrawRow<kKind, V>(frame.Row(starts[r].py), starts[r], walk, ink);
   }
 }
 
