@@ -1,7 +1,7 @@
 // How sampled colours land on frame-buffer pixels: the drawing state's tint,
-// opacity and blend mode, in 16-bit fixed point, two pixels at a time.
-// Samples are straight-alpha lanes (raster_lanes.h); where they come from is
-// not this file's concern.
+// opacity and blend mode, in 16-bit fixed point, as many pixels at a time as
+// the lanes hold (two, four or eight). Samples are straight-alpha lanes
+// (raster_lanes.h); where they come from is not this file's concern.
 #pragma once
 
 #include <algorithm>
@@ -89,8 +89,8 @@ struct Ink {
 
 inline const Lanes kAlphaLanes = Lanes{0, 0, 0, 255, 0, 0, 0, 255};
 
-// Pixels after blending samples over them (two or four, as V holds); every
-// alpha lane 255.
+// Pixels after blending samples over them (as many as V holds); every alpha
+// lane 255.
 template <BlendKind kKind, typename V>
 inline V Blend(V samples, V pixels, const Ink& ink) {
   const V src = ink.Tinted(samples);

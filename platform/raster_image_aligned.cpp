@@ -1,7 +1,8 @@
 // Drawing an unturned picture (rotation a multiple of 180 degrees, any scale,
 // mirrored or not). Its covered pixels form a rectangle, so the filter
 // footprint of each column and of each row is worked out once per draw.
-// Three ways, all sampling as raster_sample.h does:
+// Four ways, all sampling as raster_sample.h does, the first three at the
+// widest lanes that run here (AtWidest):
 // - copy: texels meet pixels one to one (every fraction 0), so a pixel takes
 //   its texel as it is; the transparent ends of texel rows are skipped;
 // - shifted: texels meet pixels one to one but off the pixel grid (an
