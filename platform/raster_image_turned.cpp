@@ -32,6 +32,7 @@
 // does: the same arithmetic lane by lane, so the same samples. Pixels of the
 // last step past the row's end read the last pixel's footprint and are not
 // stored.
+#include <type_traits>
 #include <vector>
 
 #include "raster_image_paths.h"
@@ -167,11 +168,13 @@ struct Walk {
   const std::uint32_t* TopLeft(std::int64_t u, std::int64_t v) const { return padded + (v >> 32) * stride + (u >> 32); }
 };
 
-// The samples of W's pixels whose first footprint is at (u, v), the first
-// `count` of them on the row (the others read the last one's footprint);
-// false, with no samples, when every texel they filter is transparent.
+// The samples of W's pixels whose footprints are at (us, vs), the first at
+// (u, v), the first `count` of them on the row (the others read the last
+// one's footprint); false, with no samples, when every texel they filter is
+// transparent.
 template <typename W>
-bool SampleStep(const Walk& walk, std::int64_t u, std::int64_t v, int count, W& samples) {
+bool SampleStep(const Walk& walk, std::int64_t u, std::int64_t v, CoordinatesOf<W> us, CoordinatesOf<W> vs, int count,
+                W& samples) {
   constexpr int kCount = kPixelsIn<W>;
   Pairs<kCount> top, bottom;
   for (int q = 0; q < kCount / 2; ++q) {
@@ -185,9 +188,8 @@ bool SampleStep(const Walk& walk, std::int64_t u, std::int64_t v, int count, W& 
   W top_left, top_right, bottom_left, bottom_right;
   Apart(top, top_left, top_right);
   Apart(bottom, bottom_left, bottom_right);
-  const W fy = FractionLanes(Spaced<W>(v, walk.dv));
-  samples =
-      Lerp(Lerp(top_left, bottom_left, fy), Lerp(top_right, bottom_right, fy), FractionLanes(Spaced<W>(u, walk.du)));
+  const W fy = FractionLanes(vs);
+  samples = Lerp(Lerp(top_left, bottom_left, fy), Lerp(top_right, bottom_right, fy), FractionLanes(us));
   return true;
 }
 
@@ -196,14 +198,25 @@ bool SampleStep(const Walk& walk, std::int64_t u, std::int64_t v, int count, W& 
 template <BlendKind kKind, typename V>
 void DrawRow(std::uint32_t* row, const RowStart& start, const Walk& walk, const Ink ink) {
   std::int64_t u = start.u, v = start.v;
+  // Each pixel's coordinates of the next step of V's pixels.
+  CoordinatesOf<V> us = Spaced<V>(u, walk.du), vs = Spaced<V>(v, walk.dv);
+  const auto us_step = static_cast<std::uint64_t>(kPixelsIn<V> * walk.du);
+  const auto vs_step = static_cast<std::uint64_t>(kPixelsIn<V> * walk.dv);
   const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
   AlongRow<V, RowEnd::kMasked>(
       start.begin, start.end,
       [&]<typename W>(int px, W, int count) {
         const std::int64_t at_u = u, at_v = v;
+        CoordinatesOf<W> at_us, at_vs;
+        if constexpr (std::is_same_v<W, V>) {
+          at_us = us, at_vs = vs;
+        } else {  // the four at the end of a row
+          at_us = Spaced<W>(u, walk.du), at_vs = Spaced<W>(v, walk.dv);
+        }
         u += kPixelsIn<W> * walk.du, v += kPixelsIn<W> * walk.dv;
+        us += us_step, vs += vs_step;
         W samples;
-        if (!SampleStep(walk, at_u, at_v, count, samples)) return;
+        if (!SampleStep(walk, at_u, at_v, at_us, at_vs, count, samples)) return;
         if constexpr (kPixelsIn<V> == 8) {
           if (count < kPixelsIn<W>) return BlendIntoFirst<kKind>(row + px, count, samples, ink);
         }
