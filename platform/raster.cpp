@@ -23,25 +23,14 @@ void Fill(FrameBuffer& frame, std::uint32_t pixel) {
   }
 }
 
-// Sixteen pixels a store, with AVX-512: the frame is cleared in about half
-// the time of narrower stores.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"  // see raster_lanes.h
-using SixteenPixels = std::uint32_t __attribute__((vector_size(64)));
-KELVARION_EIGHT_PIXELS void FillSixteenAtOnce(FrameBuffer& frame, std::uint32_t pixel) {
-  Fill<SixteenPixels>(frame, pixel);
-}
-#pragma GCC diagnostic pop
-
 }  // namespace
 
 void RasterClear(FrameBuffer& frame, std::uint32_t colour) {
   const std::uint32_t pixel = colour | 0xff000000u;
-  if (raster::WiderLanesInUse()) {
-    FillSixteenAtOnce(frame, pixel);
-  } else {
-    for (int y = 0; y < frame.height; ++y) std::fill_n(frame.Row(y), frame.width, pixel);
-  }
+  // As many pixels a store as a whole vector register holds: with AVX-512,
+  // sixteen clear the frame in about half the time of narrower stores.
+  raster::AtWidest(
+      [&]<typename V>(V) { Fill<raster::VectorOf<std::uint32_t, 2 * raster::kPixelsIn<V>>>(frame, pixel); });
   frame.DrawnAll();
 }
 

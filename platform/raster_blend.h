@@ -1,7 +1,7 @@
 // How sampled colours land on frame-buffer pixels: the drawing state's tint,
-// opacity and blend mode, in 16-bit fixed point, two pixels at a time.
-// Samples are straight-alpha lanes (raster_lanes.h); where they come from is
-// not this file's concern.
+// opacity and blend mode, in 16-bit fixed point, as many pixels at a time as
+// the lanes hold (two, four or eight). Samples are straight-alpha lanes
+// (raster_lanes.h); where they come from is not this file's concern.
 #pragma once
 
 #include <algorithm>
@@ -22,9 +22,6 @@ enum class BlendKind { kMask, kAlpha, kAdditive };
 // A sample with alpha a (0..255) covers a pixel with the weight
 // w = a * opacity * 256/255, 0..256 (256 replaces the pixel); its colour is
 // the sample's times tint / 256.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"  // see raster_lanes.h
-
 struct Ink {
   BlendKind kind = BlendKind::kAlpha;
   Lanes tint{};           // colour * 256/255 (0..256) per colour lane, both halves; alpha lanes 0
@@ -92,8 +89,8 @@ struct Ink {
 
 inline const Lanes kAlphaLanes = Lanes{0, 0, 0, 255, 0, 0, 0, 255};
 
-// Pixels after blending samples over them (two or four, as V holds); every
-// alpha lane 255.
+// Pixels after blending samples over them (as many as V holds); every alpha
+// lane 255.
 template <BlendKind kKind, typename V>
 inline V Blend(V samples, V pixels, const Ink& ink) {
   const V src = ink.Tinted(samples);
@@ -104,7 +101,7 @@ inline V Blend(V samples, V pixels, const Ink& ink) {
     return Lerp(pixels, src, ink.Weights(samples)) | opaque;
   } else {
     const V sum = pixels + ((src * ink.Weights(samples) + 128) >> 8);
-    return (sum > 255 ? SplatAs<V>(255) : sum) | opaque;
+    return (sum > 255 ? Splat<V>(255) : sum) | opaque;
   }
 }
 
@@ -117,13 +114,7 @@ inline void BlendInto(std::uint32_t* pixels, V samples, const Ink& ink) {
 // Blends the first `count` of the samples (four or eight) into as many pixels.
 template <BlendKind kKind, typename V>
 inline void BlendIntoFirst(std::uint32_t* pixels, int count, V samples, const Ink& ink) {
-  StoreFirst(Blend<kKind>(samples, LoadFirst(pixels, count, V{}), ink), pixels, count);
-}
-
-// Blends two samples into two neighbouring pixels.
-template <BlendKind kKind>
-inline void BlendTwo(std::uint32_t* pixels, Lanes samples, const Ink& ink) {
-  NarrowTwo(Blend<kKind>(samples, WidenTwo(pixels), ink), pixels);
+  StoreFirst(Blend<kKind>(samples, LoadFirst<V>(pixels, count), ink), pixels, count);
 }
 
 // Blends one sample (lanes 0..3) into one pixel.
@@ -137,19 +128,12 @@ inline void BlendOne(std::uint32_t& pixel, Lanes sample, const Ink& ink) {
 // picture that do not change.
 template <BlendKind kKind, typename V = Lanes>
 inline void FillSpan(std::uint32_t* pixels, int count, Lanes sample, const Ink& ink) {
-  constexpr int kStep = kPixelsIn<V>;
-  const V samples = SpreadAs<V>(sample);
-  int i = 0;
-  for (; i + kStep <= count; i += kStep) BlendInto<kKind>(pixels + i, samples, ink);
-  if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
-    if (i + 4 <= count) BlendInto<kKind>(pixels + i, SpreadAs<WideLanes>(sample), ink), i += 4;
-  }
-  for (; i < count; ++i) BlendOne<kKind>(pixels[i], sample, ink);
+  AlongRow<V>(
+      0, count, [&]<typename W>(int i, W, int) { BlendInto<kKind>(pixels + i, SpreadAs<W>(sample), ink); },
+      [&](int i) { BlendOne<kKind>(pixels[i], sample, ink); });
 }
 
 // The sample of a fully covering texel of the ink's own colour.
 inline Lanes Solid() { return Splat(255); }
-
-#pragma GCC diagnostic pop
 
 }  // namespace platform::raster

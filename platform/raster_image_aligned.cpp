@@ -1,7 +1,8 @@
 // Drawing an unturned picture (rotation a multiple of 180 degrees, any scale,
 // mirrored or not). Its covered pixels form a rectangle, so the filter
 // footprint of each column and of each row is worked out once per draw.
-// Three ways, all sampling as raster_sample.h does:
+// Four ways, all sampling as raster_sample.h does, the first three at the
+// widest lanes that run here (AtWidest):
 // - copy: texels meet pixels one to one (every fraction 0), so a pixel takes
 //   its texel as it is; the transparent ends of texel rows are skipped;
 // - shifted: texels meet pixels one to one but off the pixel grid (an
@@ -17,11 +18,6 @@
 
 #include "raster_image_paths.h"
 #include "raster_sample.h"
-
-// The wider ways pass 256-bit and 512-bit vectors only within functions
-// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
-// does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
 namespace {
@@ -67,7 +63,7 @@ bool Shifted(const std::vector<Footprint>& footprints) {
 // `count` texels of a padded row and of the row below, blended by `frac` into `out`.
 void LerpRowsInto(const std::uint32_t* top, int stride, int count, unsigned frac, std::uint32_t* out) {
   int k = 0;
-  for (; k + 2 <= count; k += 2) NarrowTwo(LerpRows(top + k, stride, frac), out + k);
+  for (; k + 2 <= count; k += 2) Store(LerpRows(top + k, stride, frac), out + k);
   if (k < count) out[k] = NarrowOne(Lerp(WidenOne(top[k]), WidenOne(top[k + stride]), Splat(frac)));
 }
 
@@ -80,23 +76,20 @@ bool RowVisible(const RasterTexels& texels, int y, int first, int last) {
 
 // Whether any of the next texels, as many as V holds pixels, is `least` or
 // more (packed: their alpha decides).
-template <typename Packed, typename Words>
-bool AnyPackedAtLeast(const std::uint32_t* texels, std::uint32_t least) {
-  Packed packed;
-  std::memcpy(&packed, texels, sizeof packed);
-  const auto at_least = reinterpret_cast<Words>(packed >= least);  // all ones where so
-  std::uint64_t any = 0;
-  for (std::size_t k = 0; k < sizeof(Words) / 8; ++k) any |= at_least[k];
-  return any != 0;
-}
-inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, Lanes) {
-  return std::max(texels[0], texels[1]) >= least;
-}
-inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WideLanes) {
-  return AnyPackedAtLeast<FourPixels, TwoCoordinates>(texels, least);
-}
-inline bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least, WiderLanes) {
-  return AnyPackedAtLeast<EightPixels, FourCoordinates>(texels, least);
+// Two texels are compared one by one: cheaper than in a vector.
+template <typename V>
+bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least) {
+  if constexpr (kPixelsIn<V> == 2) {
+    return std::max(texels[0], texels[1]) >= least;
+  } else {
+    PixelsOf<V> packed;
+    std::memcpy(&packed, texels, sizeof packed);
+    using Words = VectorOf<std::uint64_t, kPixelsIn<V> / 2>;
+    const auto at_least = reinterpret_cast<Words>(packed >= least);  // all ones where so
+    std::uint64_t any = 0;
+    for (int k = 0; k < kPixelsIn<V> / 2; ++k) any |= at_least[k];
+    return any != 0;
+  }
 }
 
 template <BlendKind kKind, typename V>
@@ -127,18 +120,14 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
       continue;
     }
     const std::uint32_t unseen = ink.unseen_below;
-    int i = 0;
-    for (; i + kStep <= n; i += kStep)
-      if (AnyAtLeast(source + i, unseen, V{})) BlendInto<kKind>(pixels + i, LoadAs<V>(source + i), ink);
-    if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
-      if (i + 4 <= n) {
-        if (AnyAtLeast(source + i, unseen, WideLanes{}))
-          BlendInto<kKind>(pixels + i, LoadAs<WideLanes>(source + i), ink);
-        i += 4;
-      }
-    }
-    for (; i < n; ++i)
-      if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+    AlongRow<V>(
+        0, n,
+        [&]<typename W>(int i, W, int) {
+          if (AnyAtLeast<W>(source + i, unseen)) BlendInto<kKind>(pixels + i, LoadAs<W>(source + i), ink);
+        },
+        [&](int i) {
+          if (source[i] >= unseen) BlendOne<kKind>(pixels[i], WidenOne(source[i]), ink);
+        });
   }
 }
 
@@ -169,7 +158,6 @@ V WeightsFrom(const std::uint16_t* weights, int i) {
 template <BlendKind kKind, typename V>
 void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
                const Ink ink) {
-  constexpr int kStep = kPixelsIn<V>;
   const int first = std::min(tables.runs.front().index, tables.runs.back().index);
   const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
   tables.filtered.resize(static_cast<std::size_t>(last - first + 1));
@@ -190,23 +178,16 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
         continue;
       }
       // Every column of the run blends the same two filtered texels.
-      const V left = SpreadAs<V>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3));
-      const V right = SpreadAs<V>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7));
-      const int end = run.end;
-      int i = run.begin;
-      for (; i + kStep <= end; i += kStep)
-        BlendInto<kKind>(pixels + i, Lerp(left, right, WeightsFrom<V>(weights, i)), ink);
-      if constexpr (kStep > 4) {  // eight a step leave up to seven: four of them at once
-        if (i + 4 <= end) {
-          const WideLanes four = Lerp(SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3)),
-                                      SpreadAs<WideLanes>(__builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7)),
-                                      WeightsFrom<WideLanes>(weights, i));
-          BlendInto<kKind>(pixels + i, four, ink);
-          i += 4;
-        }
-      }
-      for (; i < end; ++i)
-        BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+      const Lanes left = __builtin_shufflevector(both, both, 0, 1, 2, 3, 0, 1, 2, 3);
+      const Lanes right = __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7);
+      AlongRow<V>(
+          run.begin, run.end,
+          [&]<typename W>(int i, W, int) {
+            BlendInto<kKind>(pixels + i, Lerp(SpreadAs<W>(left), SpreadAs<W>(right), WeightsFrom<W>(weights, i)), ink);
+          },
+          [&](int i) {
+            BlendOne<kKind>(pixels[i], LerpColumns(both, tables.columns[static_cast<std::size_t>(i)].frac), ink);
+          });
     }
   }
 }
@@ -234,7 +215,7 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   const int stride = texels.stride;
   const int first = tables.columns[0].index;
   const unsigned frac_x = tables.columns[0].frac;
-  const V fx = SplatAs<V>(frac_x);
+  const V fx = Splat<V>(frac_x);
   for (int r = 0; r < rows.Size(); ++r) {
     const Footprint fy = tables.rows[static_cast<std::size_t>(r)];
     const PixelSpan visible = VisibleColumns(texels, fy.index - 1, first, columns.Size());
@@ -242,7 +223,7 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
     const std::uint32_t* top = texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * stride + first;
     const std::uint32_t* bottom = top + stride;
     std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
-    const V fyl = SplatAs<V>(fy.frac);
+    const V fyl = Splat<V>(fy.frac);
     // Texel columns i.. with their rows blended, then the next as many:
     // pixels i.. blend the first with the first moved on by one texel. Pixel
     // j reads texel columns j and j + 1, so the last step may read up to
@@ -261,38 +242,6 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
   }
 }
 
-// The ways above by name, and each built for the wider lanes (raster_lanes.h).
-enum class Way { kCopy, kShift, kMagnified };
-
-template <Way kWay, BlendKind kKind, typename V>
-void Run(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
-         const Ink ink) {
-  if constexpr (kWay == Way::kCopy) {
-    Copy<kKind, V>(frame, texels, columns, rows, tables, ink);
-  } else if constexpr (kWay == Way::kShift) {
-    Shift<kKind, V>(frame, texels, columns, rows, tables, ink);
-  } else {
-    Magnified<kKind, V>(frame, texels, columns, rows, tables, ink);
-  }
-}
-template <Way kWay, BlendKind kKind>
-KELVARION_FOUR_PIXELS void RunFour(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                   Tables& tables, const Ink ink) {
-  Run<kWay, kKind, WideLanes>(frame, texels, columns, rows, tables, ink);
-}
-template <Way kWay, BlendKind kKind>
-KELVARION_EIGHT_PIXELS void RunEight(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
-                                     Tables& tables, const Ink ink) {
-  Run<kWay, kKind, WiderLanes>(frame, texels, columns, rows, tables, ink);
-}
-// The way at the widest lanes that run here.
-template <Way kWay, BlendKind kKind>
-void RunWidest(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
-               const Ink& ink) {
-  AtAnyWidth(RunEight<kWay, kKind>, RunFour<kWay, kKind>, Run<kWay, kKind, Lanes>, frame, texels, columns, rows, tables,
-             ink);
-}
-
 template <BlendKind kKind>
 void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
             const Ink ink) {
@@ -309,7 +258,7 @@ void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, P
       const std::uint32_t* first = top + fx0.index;
       const std::uint32_t* second = top + fx1.index;
       if (!AnyVisible(first, stride) && !AnyVisible(second, stride)) continue;
-      BlendTwo<kKind>(pixels + i, BilinearTwo(first, fx0.frac, fy.frac, second, fx1.frac, fy.frac, stride), ink);
+      BlendInto<kKind>(pixels + i, BilinearTwo(first, fx0.frac, fy.frac, second, fx1.frac, fy.frac, stride), ink);
     }
     if (i < n) {
       const Footprint fx = tables.columns[static_cast<std::size_t>(i)];
@@ -344,12 +293,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    RunWidest<Way::kCopy, kKind>(frame, texels, columns, rows, tables, ink);
+    AtWidest([&]<typename V>(V) { Copy<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else if (Shifted(tables.columns)) {
-    RunWidest<Way::kShift, kKind>(frame, texels, columns, rows, tables, ink);
+    AtWidest([&]<typename V>(V) { Shift<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else if (columns.Size() > texel_columns) {
     PrepareRuns(tables);
-    RunWidest<Way::kMagnified, kKind>(frame, texels, columns, rows, tables, ink);
+    AtWidest([&]<typename V>(V) { Magnified<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }

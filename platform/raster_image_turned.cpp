@@ -4,15 +4,39 @@
 // picture's reach (its non-transparent part) within the frame. Two pixels a
 // step, four with AVX2 or eight with AVX-512 (raster_lanes.h), the same
 // pixels every way.
+//
+// The algebra. The centre of pixel (px, py) lies at dx = px + 1/2 - x,
+// dy = py + 1/2 - y from the position; the inverse map (raster_placement.h)
+// takes it to the texel-space point
+//   u = hx + (cos * dx + sin * dy) / sx,   v = hy + (cos * dy - sin * dx) / sy,
+// linear in px: along a row u grows by du = cos / sx and v by dv = -sin / sy
+// per pixel. The covered pixels of a row are those whose (u, v) lies in the
+// reach, one span (Placement::Span). The filter samples at (u - 1/2, v - 1/2)
+// (raster_sample.h); with the one texel of padding, t + 1/2 is a padded
+// texel coordinate whose whole part indexes the footprint's left (top) texel
+// and whose fraction weighs its right (bottom) neighbour. So each row keeps
+//   U = (u + 1/2) * 2^32 + 2^23,   V likewise,
+// in 32.32 fixed point (FilterCoordinate at the span's first pixel), and
+// pixel k of the span takes U + k * DU, DU = du * 2^32 rounded (FilterStep):
+// whole integers, so the sum is the same however many pixels a step takes.
+// The 2^23 (half of 1/256) rounds the fraction once for all pixels: bits
+// 24..31 are the fraction in 1/256 (a rounding up to 256 carries into the
+// index), bits 32 and up the index. The span's ends lie within padded
+// indices [0, size] (Within; a row that fails is left out), and U and V are
+// linear in k, so every footprint between them does too, and its right and
+// bottom neighbours are still in the padding.
+//
+// A step of n pixels (n = 2, 4 or 8) loads, for each pixel, its footprint's
+// two texel pairs (top and bottom row), blends the rows by the fraction of
+// V and then the columns by that of U, each rounded to 8 bits as Bilinear
+// does: the same arithmetic lane by lane, so the same samples. Pixels of the
+// last step past the row's end read the last pixel's footprint and are not
+// stored.
+#include <type_traits>
 #include <vector>
 
 #include "raster_image_paths.h"
 #include "raster_sample.h"
-
-// The wider ways pass 256-bit and 512-bit vectors only within functions
-// built for AVX2 or AVX-512 (see raster_lanes.h): GCC's note on their ABI
-// does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform::raster {
 namespace {
@@ -25,17 +49,12 @@ bool Within(std::int64_t first, std::int64_t last, int size) {
 }
 
 // Pixels' coordinates side by side, V wide: {at, at + step, ...}.
-inline TwoCoordinates Spaced(std::int64_t at, std::int64_t step, Lanes) {
-  return TwoCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step)};
-}
-inline FourCoordinates Spaced(std::int64_t at, std::int64_t step, WideLanes) {
-  return FourCoordinates{static_cast<std::uint64_t>(at), static_cast<std::uint64_t>(at + step),
-                         static_cast<std::uint64_t>(at + 2 * step), static_cast<std::uint64_t>(at + 3 * step)};
-}
-inline EightCoordinates Spaced(std::int64_t at, std::int64_t step, WiderLanes) {
-  const auto first = static_cast<std::uint64_t>(at), by = static_cast<std::uint64_t>(step);
-  return EightCoordinates{first,          first + by,     first + 2 * by, first + 3 * by,
-                          first + 4 * by, first + 5 * by, first + 6 * by, first + 7 * by};
+template <typename V>
+CoordinatesOf<V> Spaced(std::int64_t at, std::int64_t step) {
+  return [&]<std::int64_t... kK>(std::integer_sequence<std::int64_t, kK...>) {
+    return CoordinatesOf<V>{static_cast<std::uint64_t>(at + kK * step)...};
+  }
+  (std::make_integer_sequence<std::int64_t, kPixelsIn<V>>{});
 }
 
 // The texel pairs of one footprint row for kCount pixels, two pixels to a
@@ -50,28 +69,37 @@ template <int kCount>
 bool AnyPairVisible(const Pairs<kCount>& top, const Pairs<kCount>& bottom) {
   FourPixels any = top.two[0] | bottom.two[0];
   for (int q = 1; q < kCount / 2; ++q) any |= top.two[q] | bottom.two[q];
-  const TwoCoordinates words = reinterpret_cast<TwoCoordinates>(any & 0xff000000u);
+  const auto words = reinterpret_cast<CoordinatesOf<Lanes>>(any & 0xff000000u);
   return (words[0] | words[1]) != 0;
+}
+
+// `count` vectors of four pixels from `four` side by side in one vector.
+template <int kCount>
+auto Joined(const FourPixels* four) {
+  if constexpr (kCount == 1) {
+    return four[0];
+  } else {
+    const auto first = Joined<kCount / 2>(four), second = Joined<kCount / 2>(four + kCount / 2);
+    return Shuffled<4 * kCount>(first, second, [](int i) { return i; });
+  }
 }
 
 // The pairs rearranged so that one vector holds every left texel and another
 // every right texel.
+template <typename V>
+void Apart(const Pairs<kPixelsIn<V>>& pairs, V& left, V& right) {
+  constexpr int kCount = kPixelsIn<V>;
+  const auto first = Joined<kCount / 4>(pairs.two);                // the pairs of the first half of the pixels
+  const auto second = Joined<kCount / 4>(pairs.two + kCount / 4);  // and of the second half
+  const auto lefts = Shuffled<kCount>(first, second, [](int i) { return i / 2 * 4 + i % 2; });
+  const auto rights = Shuffled<kCount>(first, second, [](int i) { return i / 2 * 4 + i % 2 + 2; });
+  left = Widen(std::bit_cast<BytesOf<V>>(lefts));
+  right = Widen(std::bit_cast<BytesOf<V>>(rights));
+}
+// Two pixels: the generic form takes two more steps to widen each half.
 inline void Apart(const Pairs<2>& pairs, Lanes& left, Lanes& right) {
   left = WidenLow(pairs.two[0]);
   right = WidenHigh(pairs.two[0]);
-}
-inline void Apart(const Pairs<4>& pairs, WideLanes& left, WideLanes& right) {
-  const FourPixels x = pairs.two[0], y = pairs.two[1];
-  left = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 0, 1, 4, 5)), WideLanes);
-  right = __builtin_convertvector(reinterpret_cast<SixteenBytes>(__builtin_shufflevector(x, y, 2, 3, 6, 7)), WideLanes);
-}
-inline void Apart(const Pairs<8>& pairs, WiderLanes& left, WiderLanes& right) {
-  const EightPixels first = __builtin_shufflevector(pairs.two[0], pairs.two[1], 0, 1, 2, 3, 4, 5, 6, 7);
-  const EightPixels second = __builtin_shufflevector(pairs.two[2], pairs.two[3], 0, 1, 2, 3, 4, 5, 6, 7);
-  const EightPixels lefts = __builtin_shufflevector(first, second, 0, 1, 4, 5, 8, 9, 12, 13);
-  const EightPixels rights = __builtin_shufflevector(first, second, 2, 3, 6, 7, 10, 11, 14, 15);
-  left = Widen(reinterpret_cast<ThirtyTwoBytes>(lefts));
-  right = Widen(reinterpret_cast<ThirtyTwoBytes>(rights));
 }
 
 // Where a row's drawing starts: its covered pixels and the filter
@@ -87,22 +115,16 @@ std::vector<RowStart>& RowStarts() {
   return starts;
 }
 
-constexpr std::size_t kRowsAhead = 2;
-
-template <BlendKind kKind, typename V>
-void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
-  constexpr int kStep = kPixelsIn<V>;
+// Every row's start, worked out before any pixel is drawn (so that they do
+// not wait on the drawing before them): the rows of `rows` whose span is not
+// empty, in order, into `starts`; how many.
+template <typename V>
+std::size_t FindRowStarts(const RasterTexels& texels, const Placement& placement, const FrameBuffer& frame,
+                          PixelSpan rows, std::int64_t du, std::int64_t dv, std::vector<RowStart>& starts) {
   constexpr std::int64_t kRounding = std::int64_t{1} << 23;  // half a 1/256 step
   const TexelRect reach = ReachOf(texels);
-  const PixelSpan rows = placement.Rows(reach, frame.height);
-  const std::int64_t du = FilterStep(placement.UStep()), dv = FilterStep(placement.VStep());
-  const int stride = texels.stride;
-  const std::uint32_t* padded = texels.padded.data();
-  // Every row's start first, then the pixels: worked out together, the
-  // rows' starts do not wait on drawing that went before.
-  std::vector<RowStart>& starts = RowStarts();
   starts.resize(static_cast<std::size_t>(rows.Size()));
-  std::size_t drawn = 0;
+  std::size_t found = 0;
   const auto start = [&](int py, PixelSpan span, double at_u, double at_v) {
     if (span.Empty()) return;
     const std::int64_t u = FilterCoordinate(at_u, texels.width) + kRounding;
@@ -111,10 +133,10 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     // them does; a row that fails this (absurd input) is left out.
     const std::int64_t steps = span.Size() - 1;
     if (!Within(u, u + steps * du, texels.width) || !Within(v, v + steps * dv, texels.height)) return;
-    starts[drawn++] = {py, span.begin, span.end, u, v};
+    starts[found++] = {py, span.begin, span.end, u, v};
   };
   int py = rows.begin;
-  if constexpr (kStep >= 4) {  // built for AVX2 or AVX-512: four rows' spans at once
+  if constexpr (kPixelsIn<V> >= 4) {  // built for AVX2 or AVX-512: four rows' spans at once
     for (; py + 4 <= rows.end; py += 4) {
       const Placement::FourRows four = placement.SpansOfFour(py, reach, frame.width);
       for (int k = 0; k < 4; ++k) start(py + k, {four.begin[k], four.end[k]}, four.u[k], four.v[k]);
@@ -124,90 +146,105 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
     const PixelSpan span = placement.Span(py, reach, frame.width);
     start(py, span, placement.U(span.begin, py), placement.V(span.begin, py));
   }
+  return found;
+}
 
-  for (std::size_t r = 0; r < drawn; ++r) {
-    const PixelSpan span{starts[r].begin, starts[r].end};
-    std::int64_t u = starts[r].u, v = starts[r].v;
-    std::uint32_t* row = frame.Row(starts[r].py);
-    // The frame is larger than the caches: the pixels of a row ahead are
-    // asked for while this one is drawn.
-    if (r + kRowsAhead < drawn) {
-      const RowStart& ahead = starts[r + kRowsAhead];
-      const std::uint32_t* pixels = frame.Row(ahead.py);
-      for (int px = ahead.begin; px < ahead.end; px += 16) __builtin_prefetch(pixels + px, 1);
-      __builtin_prefetch(pixels + ahead.end - 1, 1);
-    }
-    const auto top_left = [&](std::int64_t at_u, std::int64_t at_v) {
-      return padded + (at_v >> 32) * stride + (at_u >> 32);
-    };
-    const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
-    // The next pixels, as many as W holds, at coordinates `us` and `vs`;
-    // only the first `count` of them on the row, the others reading the
-    // last one's footprint.
-    int px = span.begin;
-    const auto step = [&]<typename W>(W, auto us, auto vs, int count) {
-      constexpr int kCount = kPixelsIn<W>;
-      Pairs<kCount> top, bottom;
-      for (int q = 0; q < kCount / 2; ++q) {
-        const std::int64_t ka = std::min(2 * q, count - 1), kb = std::min(2 * q + 1, count - 1);
-        const std::uint32_t* a = top_left(u + ka * du, v + ka * dv);
-        const std::uint32_t* b = top_left(u + kb * du, v + kb * dv);
-        top.two[q] = Interleave(a, b);
-        bottom.two[q] = Interleave(a + stride, b + stride);
-      }
-      if (AnyPairVisible(top, bottom)) {
-        W top_left_texels, top_right_texels, bottom_left_texels, bottom_right_texels;
-        Apart(top, top_left_texels, top_right_texels);
-        Apart(bottom, bottom_left_texels, bottom_right_texels);
-        const W fy = FractionLanes(vs);
-        const W left = Lerp(top_left_texels, bottom_left_texels, fy);
-        const W right = Lerp(top_right_texels, bottom_right_texels, fy);
-        const W samples = Lerp(left, right, FractionLanes(us));
-        if constexpr (kStep == 8) {
-          if (count < kCount) return BlendIntoFirst<kKind>(row + px, count, samples, ink);
+// The frame is larger than the caches: the pixels of a row a little ahead
+// are asked for while another is drawn.
+constexpr std::size_t kRowsAhead = 2;
+inline void Prefetch(const FrameBuffer& frame, const RowStart& ahead) {
+  const std::uint32_t* pixels = frame.Row(ahead.py);
+  for (int px = ahead.begin; px < ahead.end; px += 16) __builtin_prefetch(pixels + px, 1);
+  __builtin_prefetch(pixels + ahead.end - 1, 1);
+}
+
+// The padded texels and how a footprint moves from one pixel to the next.
+struct Walk {
+  const std::uint32_t* padded;
+  int stride;
+  std::int64_t du, dv;
+
+  // The top-left texel of the footprint at fixed-point (u, v).
+  const std::uint32_t* TopLeft(std::int64_t u, std::int64_t v) const { return padded + (v >> 32) * stride + (u >> 32); }
+};
+
+// The samples of W's pixels whose footprints are at (us, vs), the first at
+// (u, v), the first `count` of them on the row (the others read the last
+// one's footprint); false, with no samples, when every texel they filter is
+// transparent.
+template <typename W>
+bool SampleStep(const Walk& walk, std::int64_t u, std::int64_t v, CoordinatesOf<W> us, CoordinatesOf<W> vs, int count,
+                W& samples) {
+  constexpr int kCount = kPixelsIn<W>;
+  Pairs<kCount> top, bottom;
+  for (int q = 0; q < kCount / 2; ++q) {
+    const std::int64_t ka = std::min(2 * q, count - 1), kb = std::min(2 * q + 1, count - 1);
+    const std::uint32_t* a = walk.TopLeft(u + ka * walk.du, v + ka * walk.dv);
+    const std::uint32_t* b = walk.TopLeft(u + kb * walk.du, v + kb * walk.dv);
+    top.two[q] = Interleave(a, b);
+    bottom.two[q] = Interleave(a + walk.stride, b + walk.stride);
+  }
+  if (!AnyPairVisible(top, bottom)) return false;
+  W top_left, top_right, bottom_left, bottom_right;
+  Apart(top, top_left, top_right);
+  Apart(bottom, bottom_left, bottom_right);
+  const W fy = FractionLanes(vs);
+  samples = Lerp(Lerp(top_left, bottom_left, fy), Lerp(top_right, bottom_right, fy), FractionLanes(us));
+  return true;
+}
+
+// One row's span, V's pixels a step; at eight a step the row ends with one
+// masked step.
+template <BlendKind kKind, typename V>
+void DrawRow(std::uint32_t* row, const RowStart& start, const Walk& walk, const Ink ink) {
+  std::int64_t u = start.u, v = start.v;
+  // Each pixel's coordinates of the next step of V's pixels.
+  CoordinatesOf<V> us = Spaced<V>(u, walk.du), vs = Spaced<V>(v, walk.dv);
+  const auto us_step = static_cast<std::uint64_t>(kPixelsIn<V> * walk.du);
+  const auto vs_step = static_cast<std::uint64_t>(kPixelsIn<V> * walk.dv);
+  const auto frac = [](std::int64_t at) { return static_cast<unsigned>(at >> 24) & 255u; };
+  AlongRow<V, RowEnd::kMasked>(
+      start.begin, start.end,
+      [&]<typename W>(int px, W, int count) {
+        const std::int64_t at_u = u, at_v = v;
+        CoordinatesOf<W> at_us, at_vs;
+        if constexpr (std::is_same_v<W, V>) {
+          at_us = us, at_vs = vs;
+        } else {  // the four at the end of a row
+          at_us = Spaced<W>(u, walk.du), at_vs = Spaced<W>(v, walk.dv);
+        }
+        u += kPixelsIn<W> * walk.du, v += kPixelsIn<W> * walk.dv;
+        us += us_step, vs += vs_step;
+        W samples;
+        if (!SampleStep(walk, at_u, at_v, at_us, at_vs, count, samples)) return;
+        if constexpr (kPixelsIn<V> == 8) {
+          if (count < kPixelsIn<W>) return BlendIntoFirst<kKind>(row + px, count, samples, ink);
         }
         BlendInto<kKind>(row + px, samples, ink);
-      }
-    };
-    if (px + kStep <= span.end) {
-      auto us = Spaced(u, du, V{});
-      auto vs = Spaced(v, dv, V{});
-      const auto us_step = static_cast<std::uint64_t>(kStep * du), vs_step = static_cast<std::uint64_t>(kStep * dv);
-      for (; px + kStep <= span.end; us += us_step, vs += vs_step, px += kStep, u += kStep * du, v += kStep * dv)
-        step(V{}, us, vs, kStep);
-    }
-    // Eight pixels a step leave up to seven: one more step, of eight or of four.
-    if constexpr (kStep == 8) {
-      const int left = span.end - px;
-      if (left > 4) {
-        step(V{}, Spaced(u, du, V{}), Spaced(v, dv, V{}), left);
-      } else if (left > 0) {
-        step(WideLanes{}, Spaced(u, du, WideLanes{}), Spaced(v, dv, WideLanes{}), left);
-      }
-      continue;
-    }
-    for (; px < span.end; ++px, u += du, v += dv) {
-      const std::uint32_t* first = top_left(u, v);
-      if (AnyVisible(first, stride)) BlendOne<kKind>(row[px], Bilinear(first, stride, frac(u), frac(v)), ink);
-    }
+      },
+      [&](int px) {
+        const std::uint32_t* first = walk.TopLeft(u, v);
+        if (AnyVisible(first, walk.stride))
+          BlendOne<kKind>(row[px], Bilinear(first, walk.stride, frac(u), frac(v)), ink);
+        u += walk.du, v += walk.dv;
+      });
+}
+
+template <BlendKind kKind, typename V>
+void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+  const Walk walk{texels.padded.data(), texels.stride, FilterStep(placement.UStep()), FilterStep(placement.VStep())};
+  std::vector<RowStart>& starts = RowStarts();
+  const std::size_t found = FindRowStarts<V>(texels, placement, frame, placement.Rows(ReachOf(texels), frame.height),
+                                             walk.du, walk.dv, starts);
+  for (std::size_t r = 0; r < found; ++r) {
+    if (r + kRowsAhead < found) Prefetch(frame, starts[r + kRowsAhead]);
+    DrawRow<kKind, V>(frame.Row(starts[r].py), starts[r], walk, ink);
   }
 }
 
 template <BlendKind kKind>
-KELVARION_FOUR_PIXELS void DrawTurnedFour(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
-                                          const Ink ink) {
-  DrawTurnedAs<kKind, WideLanes>(frame, texels, placement, ink);
-}
-
-template <BlendKind kKind>
-KELVARION_EIGHT_PIXELS void DrawTurnedEight(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement,
-                                            const Ink ink) {
-  DrawTurnedAs<kKind, WiderLanes>(frame, texels, placement, ink);
-}
-
-template <BlendKind kKind>
-void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
-  AtAnyWidth(DrawTurnedEight<kKind>, DrawTurnedFour<kKind>, DrawTurnedAs<kKind, Lanes>, frame, texels, placement, ink);
+void DrawTurnedAtWidest(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+  AtWidest([&]<typename V>(V) { DrawTurnedAs<kKind, V>(frame, texels, placement, ink); });
 }
 
 }  // namespace
@@ -215,11 +252,11 @@ void DrawTurnedAnyWidth(FrameBuffer& frame, const RasterTexels& texels, const Pl
 void DrawTurned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawTurnedAnyWidth<BlendKind::kMask>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kMask>(frame, texels, placement, ink);
     case BlendKind::kAlpha:
-      return DrawTurnedAnyWidth<BlendKind::kAlpha>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kAlpha>(frame, texels, placement, ink);
     case BlendKind::kAdditive:
-      return DrawTurnedAnyWidth<BlendKind::kAdditive>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kAdditive>(frame, texels, placement, ink);
   }
 }
 

@@ -24,14 +24,31 @@
 
 namespace platform::raster {
 
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using WideLanes = std::uint16_t __attribute__((vector_size(32)));
-using WiderLanes = std::uint16_t __attribute__((vector_size(64)));
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));        // packed, as in memory
-using EightPixels = std::uint32_t __attribute__((vector_size(32)));       // packed, as in memory
-using TwoCoordinates = std::uint64_t __attribute__((vector_size(16)));    // 32.32 fixed point
-using FourCoordinates = std::uint64_t __attribute__((vector_size(32)));   // 32.32 fixed point
-using EightCoordinates = std::uint64_t __attribute__((vector_size(64)));  // 32.32 fixed point
+// kCount values of T in one vector (the attribute is kept only on a member
+// typedef, not on an alias template).
+template <typename T, int kCount>
+struct Vector {
+  typedef T Type __attribute__((vector_size(sizeof(T) * kCount)));
+};
+template <typename T, int kCount>
+using VectorOf = typename Vector<T, kCount>::Type;
+
+using Lanes = VectorOf<std::uint16_t, 8>;
+using WideLanes = VectorOf<std::uint16_t, 16>;
+using WiderLanes = VectorOf<std::uint16_t, 32>;
+
+// How many pixels V holds, and the vectors that go with it: its pixels
+// packed as in memory, their bytes, and one 32.32 fixed-point coordinate per
+// pixel.
+template <typename V>
+inline constexpr int kPixelsIn = static_cast<int>(sizeof(V) / 8);
+template <typename V>
+using PixelsOf = VectorOf<std::uint32_t, kPixelsIn<V>>;
+template <typename V>
+using BytesOf = VectorOf<std::uint8_t, 4 * kPixelsIn<V>>;
+template <typename V>
+using CoordinatesOf = VectorOf<std::uint64_t, kPixelsIn<V>>;
+using FourPixels = PixelsOf<WideLanes>;
 
 static_assert(std::endian::native == std::endian::little, "pixels are taken apart byte by byte");
 
@@ -57,12 +74,6 @@ inline std::uint32_t NarrowOne(Lanes lanes) {
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(AsM128(lanes), AsM128(lanes))));
 }
 
-// Both pixels back; every lane must already be 0..255.
-inline void NarrowTwo(Lanes lanes, std::uint32_t* pixels) {
-  const auto two = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(AsM128(lanes), AsM128(lanes))));
-  std::memcpy(pixels, &two, sizeof two);
-}
-
 // Four packed pixels: the first two widened, and the last two.
 inline Lanes WidenLow(FourPixels four) {
   return AsLanes(_mm_unpacklo_epi8(reinterpret_cast<__m128i>(four), _mm_setzero_si128()));
@@ -80,10 +91,8 @@ inline FourPixels Interleave(const std::uint32_t* a, const std::uint32_t* b) {
 
 #else
 
-using PixelBytes = std::uint8_t __attribute__((vector_size(8)));
-
 inline Lanes Widen(std::uint64_t two) {
-  PixelBytes bytes;
+  BytesOf<Lanes> bytes;
   std::memcpy(&bytes, &two, sizeof bytes);
   return __builtin_convertvector(bytes, Lanes);
 }
@@ -91,15 +100,10 @@ inline Lanes Widen(std::uint64_t two) {
 inline Lanes WidenOne(std::uint32_t pixel) { return Widen(pixel); }
 
 inline std::uint32_t NarrowOne(Lanes lanes) {
-  const PixelBytes bytes = __builtin_convertvector(lanes, PixelBytes);
+  const BytesOf<Lanes> bytes = __builtin_convertvector(lanes, BytesOf<Lanes>);
   std::uint32_t pixel;
   std::memcpy(&pixel, &bytes, sizeof pixel);
   return pixel;
-}
-
-inline void NarrowTwo(Lanes lanes, std::uint32_t* pixels) {
-  const PixelBytes bytes = __builtin_convertvector(lanes, PixelBytes);
-  std::memcpy(pixels, &bytes, sizeof bytes);
 }
 
 inline Lanes WidenLow(FourPixels four) {
@@ -125,15 +129,6 @@ inline std::uint64_t LoadTwo(const std::uint32_t* pixels) {
 }
 inline Lanes WidenTwo(const std::uint32_t* pixels) { return Widen(LoadTwo(pixels)); }
 
-// Bits 24..31 of two 32.32 fixed-point coordinates (their fractions in
-// 1/256), the first in lanes 0..3, the second in lanes 4..7.
-inline Lanes FractionLanes(TwoCoordinates at) {
-  const Lanes bits = reinterpret_cast<Lanes>((at >> 24) & 255);
-  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4);
-}
-
-inline Lanes Splat(unsigned value) { return Lanes{} + static_cast<std::uint16_t>(value); }
-
 // Lanes 0..3 hold `low` and lanes 4..7 hold `high`.
 inline Lanes SplatHalves(unsigned low, unsigned high) {
   const auto l = static_cast<std::uint16_t>(low), h = static_cast<std::uint16_t>(high);
@@ -142,11 +137,10 @@ inline Lanes SplatHalves(unsigned low, unsigned high) {
 
 // ---- Any width: V is Lanes (two pixels), WideLanes (four) or WiderLanes
 // (eight). Code on the wider ones only runs inlined into functions built for
-// AVX2 or AVX-512 (see raster_image_aligned.cpp), so no 256-bit or 512-bit
-// vector ever crosses a call: the ABI note GCC gives for such vectors in
-// baseline code does not apply.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
+// AVX2 or AVX-512 (AtWidest below), so no 256-bit or 512-bit vector ever
+// crosses a call (see platform/CMakeLists.txt on -Wno-psabi). Each helper is
+// one template for every width; where the compiler builds one width worse,
+// an overload for that width says why.
 
 // (a * (256 - f) + b * f) / 256, rounded, lane by lane, for a, b 0..255 and
 // weights f 0..256. Computed as (a * 256 + (b - a) * f) / 256 with one
@@ -157,112 +151,120 @@ inline V Lerp(V a, V b, V f) {
   return ((a << 8) + (b - a) * f + 128) >> 8;
 }
 
-template <typename V>
-inline constexpr int kPixelsIn = static_cast<int>(sizeof(V) / 8);
-
-template <typename V>
-inline V SplatAs(unsigned value) {
+template <typename V = Lanes>
+inline V Splat(unsigned value) {
   return V{} + static_cast<std::uint16_t>(value);
 }
 
-// A two-pixel pattern repeated across the vector.
-inline Lanes Spread(Lanes two, Lanes) { return two; }
-inline WideLanes Spread(Lanes two, WideLanes) {
-  return __builtin_shufflevector(two, two, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+// kCount elements picked from a and b (b's numbered after a's): element i
+// of the result is element Pick{}(i), Pick being a lambda of no captures.
+template <int kCount, typename V, typename Pick>
+inline auto Shuffled(V a, V b, Pick) {
+  return [&]<int... kI>(std::integer_sequence<int, kI...>) { return __builtin_shufflevector(a, b, Pick{}(kI)...); }
+  (std::make_integer_sequence<int, kCount>{});
 }
-inline WiderLanes Spread(Lanes two, WiderLanes) {  // by way of four pixels: GCC builds this one shuffle better
-  const WideLanes four = Spread(two, WideLanes{});
-  return __builtin_shufflevector(four, four, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6,
-                                 7, 8, 9, 10, 11, 12, 13, 14, 15);
+
+// v repeated across Out (a power of two times its size), its size doubled
+// a step at a time: GCC builds the widest of these shuffles better so.
+template <typename Out, typename V>
+inline Out Repeated(V v) {
+  constexpr int kCount = static_cast<int>(sizeof(V) / sizeof v[0]);
+  if constexpr (sizeof(Out) == sizeof(V)) {
+    return v;
+  } else {
+    return Repeated<Out>(Shuffled<2 * kCount>(v, v, [](int i) { return i % kCount; }));
+  }
 }
+
+// A two-pixel pattern repeated across V.
 template <typename V>
 inline V SpreadAs(Lanes two) {
-  return Spread(two, V{});
+  return Repeated<V>(two);
 }
 
 // Each pixel's alpha lane in all four of its lanes.
-inline Lanes AlphaOfEach(Lanes v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
-inline WideLanes AlphaOfEach(WideLanes v) {
-  return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-}
-inline WiderLanes AlphaOfEach(WiderLanes v) {
-  return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19, 19, 23, 23,
-                                 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
+template <typename V>
+inline V AlphaOfEach(V v) {
+  return Shuffled<4 * kPixelsIn<V>>(v, v, [](int i) { return i / 4 * 4 + 3; });
 }
 
-// The pixels from memory, widened, and back.
-inline Lanes LoadAs(const std::uint32_t* pixels, Lanes) { return WidenTwo(pixels); }
-inline void Store(Lanes lanes, std::uint32_t* pixels) { NarrowTwo(lanes, pixels); }
-using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
-using ThirtyTwoBytes = std::uint8_t __attribute__((vector_size(32)));
-// The wider ones by way of their bytes, `Bytes` holding as many as V has lanes.
-template <typename V, typename Bytes>
-inline V LoadBytesAs(const std::uint32_t* pixels) {
-  Bytes bytes;
-  std::memcpy(&bytes, pixels, sizeof bytes);
-  return __builtin_convertvector(bytes, V);
+// The pixels of `first` from the second on, then the first pixel of `next`:
+// the vector one pixel further along.
+template <typename V>
+inline V OnePixelOn(V first, V next) {
+  return Shuffled<4 * kPixelsIn<V>>(first, next, [](int i) { return i + 4; });
 }
-template <typename Bytes, typename V>
-inline void StoreAsBytes(V lanes, std::uint32_t* pixels) {  // every lane must already be 0..255
-  const Bytes bytes = __builtin_convertvector(lanes, Bytes);
-  std::memcpy(pixels, &bytes, sizeof bytes);
+
+// Bits 24..31 of 32.32 fixed-point coordinates (their fractions in 1/256),
+// each in the four lanes of its pixel.
+template <typename Coordinates>
+inline auto FractionLanes(Coordinates at) {
+  using V = VectorOf<std::uint16_t, 4 * static_cast<int>(sizeof at / sizeof at[0])>;
+  const V bits = reinterpret_cast<V>((at >> 24) & 255);
+  return Shuffled<4 * kPixelsIn<V>>(bits, bits, [](int i) { return i / 4 * 4; });
 }
-inline WideLanes LoadAs(const std::uint32_t* pixels, WideLanes) { return LoadBytesAs<WideLanes, SixteenBytes>(pixels); }
-inline void Store(WideLanes lanes, std::uint32_t* pixels) { StoreAsBytes<SixteenBytes>(lanes, pixels); }
-// Eight pixels' bytes widened. GCC widens 32 bytes in five steps where
-// AVX-512 has one.
+
+// Bytes widened to lanes, and lanes (every one already 0..255) narrowed back.
+template <typename Bytes>
+inline auto Widen(Bytes bytes) {
+  return __builtin_convertvector(bytes, VectorOf<std::uint16_t, sizeof bytes>);
+}
+template <typename V>
+inline BytesOf<V> Narrow(V lanes) {
+  return __builtin_convertvector(lanes, BytesOf<V>);
+}
+#if defined(__SSE2__)
+// Two pixels: the generic conversions compile to several shuffles each.
+inline Lanes Widen(BytesOf<Lanes> bytes) { return Widen(std::bit_cast<std::uint64_t>(bytes)); }
+inline BytesOf<Lanes> Narrow(Lanes lanes) {
+  return std::bit_cast<BytesOf<Lanes>>(_mm_cvtsi128_si64(_mm_packus_epi16(AsM128(lanes), AsM128(lanes))));
+}
+#endif
 #if defined(__x86_64__)
-[[gnu::target("avx512bw")]] inline WiderLanes Widen(ThirtyTwoBytes bytes) {
+// Eight pixels: GCC widens 32 bytes in five steps where AVX-512 has one.
+[[gnu::target("avx512bw")]] inline WiderLanes Widen(BytesOf<WiderLanes> bytes) {
   return reinterpret_cast<WiderLanes>(_mm512_cvtepu8_epi16(reinterpret_cast<__m256i>(bytes)));
 }
-#else
-inline WiderLanes Widen(ThirtyTwoBytes bytes) { return __builtin_convertvector(bytes, WiderLanes); }
 #endif
-inline WiderLanes LoadAs(const std::uint32_t* pixels, WiderLanes) {
-  ThirtyTwoBytes bytes;
+
+// The pixels from memory, widened, and back.
+template <typename V>
+inline V LoadAs(const std::uint32_t* pixels) {
+  BytesOf<V> bytes;
   std::memcpy(&bytes, pixels, sizeof bytes);
   return Widen(bytes);
 }
-inline void Store(WiderLanes lanes, std::uint32_t* pixels) { StoreAsBytes<ThirtyTwoBytes>(lanes, pixels); }
+template <typename V>
+inline void Store(V lanes, std::uint32_t* pixels) {
+  const BytesOf<V> bytes = Narrow(lanes);
+  std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
 // The first `count` of four or of eight pixels, and back: nothing past them
 // is read or written, so the last pixels of a row take one step.
 #if defined(__x86_64__)
-// The bytes of V's pixels, and of the first `count` pixels as a mask.
-SixteenBytes BytesOf(WideLanes);
-ThirtyTwoBytes BytesOf(WiderLanes);
 inline __mmask64 FirstPixels(int count) { return ~std::uint64_t{0} >> (64 - 4 * count); }
-inline WideLanes Widen(SixteenBytes bytes) { return __builtin_convertvector(bytes, WideLanes); }
-
 template <typename V>
-[[gnu::target("avx512bw")]] inline V LoadFirst(const std::uint32_t* pixels, int count, V) {
+[[gnu::target("avx512bw")]] inline V LoadFirst(const std::uint32_t* pixels, int count) {
   const __m512i loaded = _mm512_maskz_loadu_epi8(FirstPixels(count), pixels);
-  decltype(BytesOf(V{})) bytes;
+  BytesOf<V> bytes;
   std::memcpy(&bytes, &loaded, sizeof bytes);
   return Widen(bytes);
 }
-// Bytes in the low end of a 512-bit vector, the rest a copy of them (the
-// generic shuffle keeps the value in a register; GCC 12 warns of the
-// intrinsics that leave the rest undefined).
-[[gnu::target("avx512bw")]] inline __m512i Padded(ThirtyTwoBytes bytes) {
-  return reinterpret_cast<__m512i>(
-      __builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                              21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                              14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
-}
-[[gnu::target("avx512bw")]] inline __m512i Padded(SixteenBytes bytes) {
-  return Padded(__builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3,
-                                        4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-}
+// The bytes are repeated across the 512-bit vector (the generic shuffle
+// keeps the value in a register; GCC 12 warns of the intrinsics that leave
+// the rest undefined).
 template <typename V>
 [[gnu::target("avx512bw")]] inline void StoreFirst(V lanes, std::uint32_t* pixels, int count) {
-  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), Padded(__builtin_convertvector(lanes, decltype(BytesOf(V{})))));
+  const auto padded = reinterpret_cast<__m512i>(Repeated<VectorOf<std::uint8_t, 64>>(Narrow(lanes)));
+  _mm512_mask_storeu_epi8(pixels, FirstPixels(count), padded);
 }
 #else
 template <typename V>
-inline V LoadFirst(const std::uint32_t* pixels, int count, V) {
+inline V LoadFirst(const std::uint32_t* pixels, int count) {
   std::uint32_t some[kPixelsIn<V>] = {};
   std::memcpy(some, pixels, sizeof *pixels * static_cast<std::size_t>(count));
-  return LoadAs(some, V{});
+  return LoadAs<V>(some);
 }
 template <typename V>
 inline void StoreFirst(V lanes, std::uint32_t* pixels, int count) {
@@ -271,40 +273,6 @@ inline void StoreFirst(V lanes, std::uint32_t* pixels, int count) {
   std::memcpy(pixels, some, sizeof *pixels * static_cast<std::size_t>(count));
 }
 #endif
-template <typename V>
-inline V LoadAs(const std::uint32_t* pixels) {
-  return LoadAs(pixels, V{});
-}
-
-// The pixels of `first` from the second on, then the first pixel of `next`:
-// the vector one pixel further along.
-inline Lanes OnePixelOn(Lanes first, Lanes next) {
-  return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11);
-}
-inline WideLanes OnePixelOn(WideLanes first, WideLanes next) {
-  return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19);
-}
-inline WiderLanes OnePixelOn(WiderLanes first, WiderLanes next) {
-  return __builtin_shufflevector(first, next, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                                 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35);
-}
-
-#pragma GCC diagnostic pop
-
-// Four pixels' fractions of their coordinates (as FractionLanes), each in
-// its pixel's four lanes.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
-inline WideLanes FractionLanes(FourCoordinates at) {
-  const WideLanes bits = reinterpret_cast<WideLanes>((at >> 24) & 255);
-  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
-}
-inline WiderLanes FractionLanes(EightCoordinates at) {
-  const WiderLanes bits = reinterpret_cast<WiderLanes>((at >> 24) & 255);
-  return __builtin_shufflevector(bits, bits, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 16, 16, 16, 16, 20, 20,
-                                 20, 20, 24, 24, 24, 24, 28, 28, 28, 28);
-}
-#pragma GCC diagnostic pop
 
 // Whether the four-pixel form runs (AVX2 on this processor), and the
 // eight-pixel form (AVX-512 with byte and word lanes). Tests turn them off
@@ -326,20 +294,54 @@ inline bool& WiderLanesInUse() {
   return in_use;
 }
 
-// Marks the four-pixel (eight-pixel) form of a way: built for AVX2
-// (AVX-512), with everything it calls inlined into it.
-#if defined(__x86_64__)
-#define KELVARION_FOUR_PIXELS [[gnu::target("avx2"), gnu::flatten]]
-#define KELVARION_EIGHT_PIXELS [[gnu::target("avx512bw"), gnu::flatten]]
-#else
-#define KELVARION_FOUR_PIXELS
-#define KELVARION_EIGHT_PIXELS
-#endif
+// How the last pixels of a row, fewer than one step, are drawn at eight
+// pixels a step: one step of four where four are left, then single pixels;
+// or one masked step of eight or of four (see LoadFirst), which pays where a
+// sample costs much (turned pictures) and costs where it is cheap (a masked
+// step made magnified pictures 13 % slower).
+enum class RowEnd { kSingles, kMasked };
 
-// Calls the widest form of a way that runs here.
-template <typename Way, typename... Args>
-inline void AtAnyWidth(Way eight_pixels, Way four_pixels, Way two_pixels, Args&&... args) {
-  (WiderLanesInUse() ? eight_pixels : WideLanesInUse() ? four_pixels : two_pixels)(std::forward<Args>(args)...);
+// Walks a row's pixels [i, end) at V's width: step(i, W{}, count) for each
+// step of W's pixels (V's, or four at the end), `count` of them on the row
+// (fewer than W holds only at a masked end), then one(i) for each pixel left.
+template <typename V, RowEnd kEnd = RowEnd::kSingles, typename Step, typename One>
+inline void AlongRow(int i, int end, Step step, One one) {
+  constexpr int kStep = kPixelsIn<V>;
+  for (; i + kStep <= end; i += kStep) step(i, V{}, kStep);
+  if constexpr (kStep == 8 && kEnd == RowEnd::kMasked) {
+    const int left = end - i;
+    if (left > 4) {
+      step(i, V{}, left);
+    } else if (left > 0) {
+      step(i, WideLanes{}, left);
+    }
+    return;
+  } else if constexpr (kStep == 8) {
+    if (i + 4 <= end) step(i, WideLanes{}, 4), i += 4;
+  }
+  for (; i < end; ++i) one(i);
+}
+
+// Calls way(V{}), a drawing way for any lanes V, at the widest lanes that
+// run here. The four-pixel (eight-pixel) form is built for AVX2 (AVX-512)
+// with everything it calls inlined into it, so its vectors never cross a call.
+#if defined(__x86_64__)
+template <typename Way>
+[[gnu::target("avx2"), gnu::flatten]] void AtFourPixels(const Way& way) {
+  way(WideLanes{});
+}
+template <typename Way>
+[[gnu::target("avx512bw"), gnu::flatten]] void AtEightPixels(const Way& way) {
+  way(WiderLanes{});
+}
+#endif
+template <typename Way>
+void AtWidest(const Way& way) {
+#if defined(__x86_64__)
+  if (WiderLanesInUse()) return AtEightPixels(way);
+  if (WideLanesInUse()) return AtFourPixels(way);
+#endif
+  way(Lanes{});
 }
 
 }  // namespace platform::raster

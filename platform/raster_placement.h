@@ -56,8 +56,6 @@ inline PixelSpan Solve(double a, double b, double inv_b, double lo, double hi, i
 // Four rows at once, lane by lane the same arithmetic as above. Used only
 // inlined into code built for AVX2 or AVX-512 (raster_lanes.h), so no such
 // vector crosses a call.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 using FourDoubles = double __attribute__((vector_size(32)));
 using FourInts = std::int32_t __attribute__((vector_size(16)));
 
@@ -91,7 +89,6 @@ inline void SolveFour(FourDoubles a, double b, double inv_b, double lo, double h
   begin = begin > 0 ? begin : FourInts{};
   end = end < limit ? end : FourInts{} + limit;
 }
-#pragma GCC diagnostic pop
 
 }  // namespace placement_detail
 
@@ -103,8 +100,8 @@ class Placement {
                                        double scale_y, double degrees);
 
   // The texel-space point under the centre of pixel (px, py).
-  double U(int px, int py) const { return hx_ + (cos_ * Dx(px) + sin_ * Dy(py)) * inv_sx_; }
-  double V(int px, int py) const { return hy_ + (cos_ * Dy(py) - sin_ * Dx(px)) * inv_sy_; }
+  double U(int px, int py) const { return MapU(Dx(px), Dy(py)); }
+  double V(int px, int py) const { return MapV(Dx(px), Dy(py)); }
 
   // How u and v change from one pixel to the next along a row.
   double UStep() const { return u_step_; }
@@ -132,8 +129,6 @@ class Placement {
   // Span for rows py .. py + 3 at once, and U and V at the first pixel of
   // each (meaningless where a span is empty): the values that Span, U and V
   // give row by row. Only for code built for AVX2 or AVX-512.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
   struct FourRows {
     placement_detail::FourInts begin, end;
     placement_detail::FourDoubles u, v;
@@ -142,8 +137,7 @@ class Placement {
     using placement_detail::FourDoubles;
     using placement_detail::FourInts;
     const FourDoubles dy = (FourDoubles{0.5, 1.5, 2.5, 3.5} + py) - y_;  // Dy of each row
-    const FourDoubles row_u = hx_ + (cos_ * (0.5 - x_) + sin_ * dy) * inv_sx_;
-    const FourDoubles row_v = hy_ + (cos_ * dy - sin_ * (0.5 - x_)) * inv_sy_;
+    const FourDoubles row_u = MapU(Dx(0), dy), row_v = MapV(Dx(0), dy);
     FourRows rows;
     FourInts begin_v, end_v;
     placement_detail::SolveFour(row_u, u_step_, inv_u_step_, r.u0, r.u1, width, rows.begin, rows.end);
@@ -151,23 +145,34 @@ class Placement {
     rows.begin = rows.begin > begin_v ? rows.begin : begin_v;
     rows.end = rows.end < end_v ? rows.end : end_v;
     const FourDoubles dx = (__builtin_convertvector(rows.begin, FourDoubles) + 0.5) - x_;  // Dx of each start
-    rows.u = hx_ + (cos_ * dx + sin_ * dy) * inv_sx_;
-    rows.v = hy_ + (cos_ * dy - sin_ * dx) * inv_sy_;
+    rows.u = MapU(dx, dy);
+    rows.v = MapV(dx, dy);
     return rows;
   }
-#pragma GCC diagnostic pop
   // Axis-aligned only: the covered columns within [0, width) and the covered
   // rows within [0, height); the same pixels as Span gives row by row.
   PixelSpan Columns(const TexelRect& r, int width) const;
   PixelSpan CoveredRows(const TexelRect& r, int height) const;
 
  private:
+  // The inverse map, the one place it is written: the texel-space point at
+  // (dx, dy) from the position on the screen, for one point or four (either
+  // offset may be a vector of four).
+  template <typename X, typename Y>
+  decltype(X{} + Y{}) MapU(X dx, Y dy) const {
+    return hx_ + (cos_ * dx + sin_ * dy) * inv_sx_;
+  }
+  template <typename X, typename Y>
+  decltype(X{} + Y{}) MapV(X dx, Y dy) const {
+    return hy_ + (cos_ * dy - sin_ * dx) * inv_sy_;
+  }
+  // The offsets of the centre of pixel column px and of pixel row py.
   double Dx(int px) const { return (px + 0.5) - x_; }
   double Dy(int py) const { return (py + 0.5) - y_; }
 
   // u and v at the centre of pixel (0, py), the start of the row's line.
-  double RowU(int py) const { return hx_ + (cos_ * (0.5 - x_) + sin_ * Dy(py)) * inv_sx_; }
-  double RowV(int py) const { return hy_ + (cos_ * Dy(py) - sin_ * (0.5 - x_)) * inv_sy_; }
+  double RowU(int py) const { return MapU(Dx(0), Dy(py)); }
+  double RowV(int py) const { return MapV(Dx(0), Dy(py)); }
   PixelSpan SpanOfU(int py, const TexelRect& r, int width) const {
     return placement_detail::Solve(RowU(py), u_step_, inv_u_step_, r.u0, r.u1, width);
   }

@@ -419,20 +419,28 @@ TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
 }
 
 // Clearing sets every pixel to the opaque colour, whatever the frame's width
-// leaves after the widest stores, with and without them.
+// leaves after the widest stores, at every lane width this processor has.
 TEST(RasterPathsTest, ClearSetsEveryPixelAtEveryWidth) {
+  bool& wide = platform::raster::WideLanesInUse();
   bool& wider = platform::raster::WiderLanesInUse();
-  const bool eight_pixels = wider;
+  const bool four_pixels = wide, eight_pixels = wider;
+  struct Width {
+    bool wide, wider;
+    const char* name;
+  };
+  const Width widths[] = {{false, false, "four pixels a store"},
+                          {four_pixels, false, "eight pixels a store"},
+                          {four_pixels, eight_pixels, "sixteen pixels a store"}};
   std::mt19937 random(5);
   for (const int width : {1, 15, 16, 17, 33, 1000}) {
-    for (const bool wide_stores : {false, eight_pixels}) {
+    for (const Width& stores : widths) {
       platform::FrameBuffer frame = NoiseFrame(random, width, 3);
-      wider = wide_stores;
+      wide = stores.wide, wider = stores.wider;
       platform::RasterClear(frame, 0x12345678u);
-      wider = eight_pixels;
+      wide = four_pixels, wider = eight_pixels;
       const auto wrong = std::count_if(frame.pixels.begin(), frame.pixels.end(),
                                        [](std::uint32_t pixel) { return pixel != 0xff345678u; });
-      EXPECT_EQ(wrong, 0) << "width " << width << (wide_stores ? ", sixteen pixels a store" : "");
+      EXPECT_EQ(wrong, 0) << "width " << width << ", " << stores.name;
     }
   }
 }

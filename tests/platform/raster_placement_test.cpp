@@ -6,9 +6,6 @@
 
 #include <string>
 
-// SpansOfFour hands 256-bit vectors around within this file only.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace {
 
 namespace raster = platform::raster;
