@@ -27,9 +27,7 @@ variants::tspieler& Player() { return **platform::Each<variants::tspieler>(varia
 struct VolleyCase {
   int k;        // frames after the frame of the bomb
   int bullets;  // in a volley fired then
-  friend void PrintTo(const VolleyCase& c, std::ostream* os) {
-    *os << c.bullets << " bullets " << c.k << " frames after the bomb";
-  }
+  friend void PrintTo(const VolleyCase& c, std::ostream* os) { *os << "k" << c.k << ": " << c.bullets << " bullets"; }
 };
 
 class VolleyAfterBomb : public ::testing::TestWithParam<VolleyCase> {};
