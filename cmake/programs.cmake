@@ -37,6 +37,5 @@ function(kelvarion_program_tests target folder)
   target_link_libraries(${target}_tests PRIVATE ${target}_objects kelvarion_test_support GTest::gtest_main GTest::gmock
                         ${arg_LIBRARIES})
   set_target_properties(${target}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${target}." PROPERTIES LABELS variants
-                       TIMEOUT 600)
+  kelvarion_discover_tests(${target}_tests ${target} LABEL variants)
 endfunction()

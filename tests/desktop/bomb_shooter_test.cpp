@@ -30,6 +30,7 @@ struct ScreenCase {
   // Where the 1024 by 768 frame lies on the screen.
   int left, top;
   double scale;
+  friend void PrintTo(const ScreenCase& s, std::ostream* os) { *os << s.name; }
 };
 
 // The screen pixel showing the frame's pixel (x, y).

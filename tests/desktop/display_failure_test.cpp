@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "support/case_names.h"
 #include "support/child_process.h"
 #include "support/xvfb.h"
 
@@ -28,6 +29,7 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 struct LossCase {
   const char* name;
   bool playing;  // past the title screen when the server goes
+  friend void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LostDisplay : public ::testing::TestWithParam<LossCase> {};
@@ -53,7 +55,7 @@ TEST_P(LostDisplay, EndsWithOneLineAndStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Kelvarion, LostDisplay,
                          ::testing::Values(LossCase{"OnTheTitle", false}, LossCase{"InPlay", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedByItsName());
 
 // Without a usable display SDL would fall back to drawing offscreen, and the
 // game would run where nobody sees it.

@@ -35,6 +35,7 @@ int RimGrey(const FrameBuffer& shot) {
 struct Program {
   const char* name;
   bool credit;
+  friend void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 };
 
 class PlayedGame : public ::testing::TestWithParam<Program> {};

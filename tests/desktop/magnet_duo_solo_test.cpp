@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "support/case_names.h"
 #include "support/pictures.h"
 #include "support/xvfb.h"
 
@@ -32,6 +34,7 @@ struct Program {
   Rgb clear;     // the screen's colour where nothing is drawn
   Rgb positive;  // the player before D
   Rgb negative;  // and after
+  friend void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 };
 
 class MagnetProgram : public ::testing::TestWithParam<Program> {};
@@ -76,6 +79,10 @@ TEST_P(MagnetProgram, FirstScreenDAndEscape) {
 INSTANTIATE_TEST_SUITE_P(Programs, MagnetProgram,
                          ::testing::Values(Program{"kelvarion-magnet-duo", {0, 120, 120}, {255, 255, 255}, {0, 0, 0}},
                                            Program{"kelvarion-magnet-solo", {50, 100, 100}, {0, 255, 0}, {0, 0, 255}}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Duo" : "Solo"); });
+                         [](const auto& info) {
+                           // "Duo", "Solo": the program's name without "kelvarion-magnet-".
+                           const std::string_view name = info.param.name;
+                           return testing_support::TestName(name.substr(name.rfind('-') + 1));
+                         });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "probe_frame.h"
+#include "support/case_names.h"
 #include "support/child_process.h"
 #include "support/pictures.h"
 #include "support/x11_window_name.h"
@@ -451,6 +452,6 @@ INSTANTIATE_TEST_SUITE_P(
                        {"DISPLAY=", "WAYLAND_DISPLAY=kelvarion-no-such-display", "XDG_RUNTIME_DIR=/tmp"}},
         MissingDisplay{"NoWaylandRuntimeFolder",
                        {"DISPLAY=", "WAYLAND_DISPLAY=kelvarion-no-such-display", "XDG_RUNTIME_DIR="}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NamedByItsName());
 
 }  // namespace

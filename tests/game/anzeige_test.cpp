@@ -11,13 +11,14 @@
 #include "extra.h"
 #include "settings.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
-using game_testing::DrawingStateNow;
 using platform::DrawCall;
 using platform::Ref;
+using testing_support::DrawingStateLeftIs;
 
 constexpr float kFadedOut = 0.1980058252811432f;
 
@@ -85,14 +86,14 @@ TEST_F(StatusDisplayTest, FirstFrameShowsZerosFullyOpaque) {
 TEST_F(StatusDisplayTest, LeavesScaleOneRotationZeroBlackAndTheChainsOpacity) {
   game::anzeigealpha = 0.3f;
   Frame();
-  const platform::DrawState left = DrawingStateNow();
-  EXPECT_EQ(left.scale_x, 1.0f);
-  EXPECT_EQ(left.scale_y, 1.0f);
-  EXPECT_EQ(left.rotation, 0.0f);
-  EXPECT_EQ(left.red, 0);
-  EXPECT_EQ(left.green, 0);
-  EXPECT_EQ(left.blue, 0);
-  EXPECT_EQ(left.alpha, 0.6f);
+  EXPECT_TRUE(DrawingStateLeftIs({.red = 0,
+                                  .green = 0,
+                                  .blue = 0,
+                                  .alpha = 0.6f,
+                                  .rotation = 0,
+                                  .scale_x = 1,
+                                  .scale_y = 1,
+                                  .blend = platform::kBlendAlpha}));
 }
 
 TEST_F(StatusDisplayTest, FadesIn401StepsAndKeepsTheChainOpaqueThroughFrame251) {

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::tboom;
-using game_testing::DrawingStateNow;
 using game_testing::ObjectsIn;
 using game_testing::Walk;
 using platform::DrawCall;
 using platform::Ref;
+using testing_support::DrawingStateLeftIs;
 
 constexpr const char* kShard = "incbin::bilder/boom.png";
 constexpr const char* kRing = "incbin::bilder/boom2.png";
@@ -182,14 +183,14 @@ TEST_F(ParticleTest, LeavesScaleOneButItsOwnRotationOpacityAndGrey) {
   for (int k = 0; k < 10; ++k) p->update();
   const auto draws = Pictures(kShard);
   ASSERT_EQ(draws.size(), 10u);
-  const platform::DrawState left = DrawingStateNow();
-  EXPECT_EQ(left.scale_x, 1.0f);
-  EXPECT_EQ(left.scale_y, 1.0f);
-  EXPECT_EQ(left.rotation, draws.back().state.rotation);
-  EXPECT_EQ(left.alpha, draws.back().state.alpha);
-  EXPECT_EQ(left.red, 77);
-  EXPECT_EQ(left.green, 77);
-  EXPECT_EQ(left.blue, 77);
+  EXPECT_TRUE(DrawingStateLeftIs({.red = 77,
+                                  .green = 77,
+                                  .blue = 77,
+                                  .alpha = draws.back().state.alpha,
+                                  .rotation = draws.back().state.rotation,
+                                  .scale_x = 1,
+                                  .scale_y = 1,
+                                  .blend = platform::kBlendAlpha}));
 }
 
 }  // namespace

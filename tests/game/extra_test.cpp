@@ -12,16 +12,17 @@
 #include "boom.h"
 #include "settings.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 #include "typo.h"
 
 namespace {
 
 using game::textra;
-using game_testing::DrawingStateNow;
 using game_testing::ObjectsIn;
 using platform::DrawCall;
 using platform::Ref;
+using testing_support::DrawingStateLeftIs;
 
 constexpr const char* kBall = "incbin::bilder/extra.png";
 constexpr const char* kRing = "incbin::bilder/boom2.png";
@@ -114,12 +115,14 @@ TEST_F(BallTest, EqualColoursAttractAndDifferentColoursRepel) {
     EXPECT_EQ(log[1].state.scale_x, 0.01f);
     EXPECT_EQ(log[1].state.scale_y, 0.01f);
 
-    const platform::DrawState left = DrawingStateNow();
-    EXPECT_EQ(left.red, c.grey);
-    EXPECT_EQ(left.alpha, 1.0f);
-    EXPECT_EQ(left.rotation, 0.0f);
-    EXPECT_EQ(left.scale_x, 1.0f);
-    EXPECT_EQ(left.scale_y, 1.0f);
+    EXPECT_TRUE(DrawingStateLeftIs({.red = c.grey,
+                                    .green = c.grey,
+                                    .blue = c.grey,
+                                    .alpha = 1,
+                                    .rotation = 0,
+                                    .scale_x = 1,
+                                    .scale_y = 1,
+                                    .blend = platform::kBlendAlpha}));
   }
 }
 

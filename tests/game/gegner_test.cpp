@@ -12,16 +12,17 @@
 #include "boom.h"
 #include "settings.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 #include "typo.h"
 
 namespace {
 
 using game::tgegner;
-using game_testing::DrawingStateNow;
 using game_testing::ObjectsIn;
 using platform::DrawCall;
 using platform::Ref;
+using testing_support::DrawingStateLeftIs;
 
 constexpr const char* kStar = "incbin::bilder/gegner.png";
 constexpr const char* kHalo = "incbin::bilder/warning.png";
@@ -234,12 +235,14 @@ TEST_F(EnemyTest, DrawsHaloLineAndTurningStarAndLeavesTheStarsState) {
       EXPECT_EQ(log[2].state.scale_x, 1.0f);
       EXPECT_EQ(log[2].state.scale_y, 1.0f);
     }
-    const platform::DrawState left = DrawingStateNow();
-    EXPECT_EQ(left.rotation, 3 * c.spin);
-    EXPECT_EQ(left.scale_x, 1.0f);
-    EXPECT_EQ(left.scale_y, 1.0f);
-    EXPECT_EQ(left.red, c.grey);
-    EXPECT_EQ(left.alpha, c.star_alpha);
+    EXPECT_TRUE(DrawingStateLeftIs({.red = c.grey,
+                                    .green = c.grey,
+                                    .blue = c.grey,
+                                    .alpha = c.star_alpha,
+                                    .rotation = 3 * c.spin,
+                                    .scale_x = 1,
+                                    .scale_y = 1,
+                                    .blend = platform::kBlendAlpha}));
   }
 }
 

@@ -9,14 +9,15 @@
 
 #include "headless.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::tpfeil;
-using game_testing::DrawingStateNow;
 using game_testing::Walk;
 using platform::DrawCall;
+using testing_support::DrawingStateLeftIs;
 
 constexpr const char* kMarker = "incbin::bilder/pfeil.png";
 
@@ -117,14 +118,14 @@ TEST_F(MarkerTest, LeavesRotationZeroScaleOneItsOpacityAndGrey) {
   auto marker = tpfeil::create(1024, 400, 1);
   for (int k = 0; k < 5; ++k) marker->update();
   const float drawn = Pictures(kMarker).back().state.alpha;
-  const platform::DrawState left = DrawingStateNow();
-  EXPECT_EQ(left.rotation, 0.0f);
-  EXPECT_EQ(left.scale_x, 1.0f);
-  EXPECT_EQ(left.scale_y, 1.0f);
-  EXPECT_EQ(left.alpha, drawn);
-  EXPECT_EQ(left.red, 0);
-  EXPECT_EQ(left.green, 0);
-  EXPECT_EQ(left.blue, 0);
+  EXPECT_TRUE(DrawingStateLeftIs({.red = 0,
+                                  .green = 0,
+                                  .blue = 0,
+                                  .alpha = drawn,
+                                  .rotation = 0,
+                                  .scale_x = 1,
+                                  .scale_y = 1,
+                                  .blend = platform::kBlendAlpha}));
 }
 
 }  // namespace

@@ -9,14 +9,15 @@
 #include "settings.h"
 #include "spielerfx.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::tspieler;
-using game_testing::DrawingStateNow;
 using game_testing::ObjectsIn;
 using platform::Ref;
+using testing_support::DrawingStateLeftIs;
 namespace headless = platform::headless;
 
 constexpr const char* kPlayerPicture = "incbin::bilder/spieler.png";
@@ -245,15 +246,15 @@ TEST_F(PlayerTest, LeavesRotationZeroItsGreyItsOpacityAndTheScaleItFound) {
     EXPECT_EQ(draws[0].state.scale_y, 2.0f);
     EXPECT_EQ(player->rot, -90.0f);
 
-    const platform::DrawState left = DrawingStateNow();
     const int grey = pol > 0 ? 255 : 0;
-    EXPECT_EQ(left.rotation, 0.0f);
-    EXPECT_EQ(left.red, grey);
-    EXPECT_EQ(left.green, grey);
-    EXPECT_EQ(left.blue, grey);
-    EXPECT_EQ(left.alpha, 0.05f);
-    EXPECT_EQ(left.scale_x, 0.5f);
-    EXPECT_EQ(left.scale_y, 2.0f);
+    EXPECT_TRUE(DrawingStateLeftIs({.red = grey,
+                                    .green = grey,
+                                    .blue = grey,
+                                    .alpha = 0.05f,
+                                    .rotation = 0,
+                                    .scale_x = 0.5f,
+                                    .scale_y = 2,
+                                    .blend = platform::kBlendAlpha}));
   }
 }
 

@@ -9,15 +9,16 @@
 
 #include "spieler.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::tspielerfx;
-using game_testing::DrawingStateNow;
 using game_testing::ObjectsIn;
 using game_testing::Walk;
 using platform::DrawCall;
+using testing_support::DrawingStateLeftIs;
 
 constexpr const char* kRing = "incbin::bilder/spieler.png";
 
@@ -148,14 +149,14 @@ TEST_F(TrailTest, LeavesRotationZeroScaleOneItsOpacityAndGrey) {
   const auto draws = Pictures(kRing);
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].state.rotation, 0.0f);
-  const platform::DrawState left = DrawingStateNow();
-  EXPECT_EQ(left.rotation, 0.0f);
-  EXPECT_EQ(left.scale_x, 1.0f);
-  EXPECT_EQ(left.scale_y, 1.0f);
-  EXPECT_EQ(left.alpha, draws[1].state.alpha);
-  EXPECT_EQ(left.red, 255);
-  EXPECT_EQ(left.green, 255);
-  EXPECT_EQ(left.blue, 255);
+  EXPECT_TRUE(DrawingStateLeftIs({.red = 255,
+                                  .green = 255,
+                                  .blue = 255,
+                                  .alpha = draws[1].state.alpha,
+                                  .rotation = 0,
+                                  .scale_x = 1,
+                                  .scale_y = 1,
+                                  .blend = platform::kBlendAlpha}));
 }
 
 }  // namespace

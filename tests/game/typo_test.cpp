@@ -10,15 +10,16 @@
 
 #include "headless.h"
 #include "state.h"
+#include "support/drawing_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::ttypo;
-using game_testing::DrawingStateNow;
 using game_testing::Walk;
 using platform::DrawCall;
 using platform::Ref;
+using testing_support::DrawingStateLeftIs;
 
 using FloatingTextTest = game_testing::ObjectTest;
 
@@ -148,14 +149,14 @@ TEST_F(FloatingTextTest, LeavesItsColourAndOpacityWithRotationZeroAndScaleOne) {
   auto text = ttypo::create(300, 200, 255, 0, 100, "LEVEL 9");
   for (int k = 1; k <= 70; ++k) text->update();
   const float drawn = Calls(DrawCall::Kind::Text).back().state.alpha;
-  const platform::DrawState left = DrawingStateNow();
-  EXPECT_EQ(left.red, 255);
-  EXPECT_EQ(left.green, 0);
-  EXPECT_EQ(left.blue, 100);
-  EXPECT_EQ(left.alpha, drawn);
-  EXPECT_EQ(left.rotation, 0.0f);
-  EXPECT_EQ(left.scale_x, 1.0f);
-  EXPECT_EQ(left.scale_y, 1.0f);
+  EXPECT_TRUE(DrawingStateLeftIs({.red = 255,
+                                  .green = 0,
+                                  .blue = 100,
+                                  .alpha = drawn,
+                                  .rotation = 0,
+                                  .scale_x = 1,
+                                  .scale_y = 1,
+                                  .blend = platform::kBlendAlpha}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "built_in_pictures.h"
 #include "decoded_picture.h"
+#include "support/case_names.h"
 
 namespace picture_tests {
 namespace {
@@ -43,6 +44,7 @@ double TexelRadius(const DecodedPicture& p, int x, int y) {
 struct ColourCase {
   const char* asset;
   std::uint32_t rgb;
+  friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.asset; }
 };
 
 class PictureColour : public testing::TestWithParam<ColourCase> {};
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, PictureColour,
                                          ColourCase{"magnet-switch/extra.png", kOrange},
                                          ColourCase{"magnet-switch/spieler.png", kWhite},
                                          ColourCase{"magnet-switch/bg.png", kBlack},
-                                         ColourCase{"magnet-switch/gegner.png", kWhite}));
+                                         ColourCase{"magnet-switch/gegner.png", kWhite}),
+                         [](const auto& info) { return testing_support::TestName(info.param.asset); });
 
 // ---- The game's pictures ------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace picture_tests {
@@ -15,6 +16,7 @@ struct BuiltInPicture {
   std::size_t length;
   int width;
   int height;
+  friend void PrintTo(const BuiltInPicture& p, std::ostream* os) { *os << p.asset; }
 };
 
 inline constexpr std::array kGameTable{

@@ -13,6 +13,7 @@
 #include "decoded_picture.h"
 #include "platform.h"
 #include "png_bytes.h"
+#include "support/case_names.h"
 #include "support/fresh_process.h"
 
 namespace picture_tests {
@@ -84,6 +85,7 @@ struct ShapeCase {
   const char* file;
   int min_side, max_side;  // of the solid part's bounding box
   bool solid_centre;
+  friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.file; }
 };
 
 class SolidShape : public testing::TestWithParam<ShapeCase> {};
@@ -105,7 +107,8 @@ TEST_P(SolidShape, HasASolidBodyOfASensibleSizeCentredInThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(PictureFiles, SolidShape,
                          testing::Values(ShapeCase{"spieler.png", 30, 48, false}, ShapeCase{"gegner.png", 30, 48, true},
-                                         ShapeCase{"extra.png", 22, 30, true}));
+                                         ShapeCase{"extra.png", 22, 30, true}),
+                         [](const auto& info) { return testing_support::TestName(info.param.file); });
 
 // The shooters aim along the player's rotation, which is -90 (up) at the
 // start: unturned, the picture must point along +x.

@@ -13,6 +13,7 @@
 #include "collide_scan.h"
 #include "headless.h"
 #include "platform.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ struct MappedCase {
   int trials;
   int spread;  // how far the second picture may stand from the origin
   DrawnTurn (*draw_turn)(RandomPictures& pictures, int trial);
+  friend void PrintTo(const MappedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MappedSearch : public CollideTest, public ::testing::WithParamInterface<MappedCase> {};
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
               const double degrees = trial % 3 == 0 ? p.Between(-3600, 3600) * 0.1 : p.Between(-4, 4) * 90;
               return DrawnTurn{degrees, p.Between(4, 20) * 0.25 * (trial % 5 == 0 ? -1 : 1), p.Between(4, 20) * 0.25};
             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NamedByItsName());
 
 // Drawing and collision share this turn: whole quarter turns exact, also
 // where fmod leaves a hair below zero that rounds up to a full turn.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,6 +51,7 @@ struct Case {
   std::optional<std::string> compose_file;
   std::optional<std::string> expected_bus_address;
   std::string expected_compose_file;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 };
 
 class StartUpEnvironment : public ::testing::TestWithParam<Case> {};
@@ -86,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"dbus-launch could start one", std::nullopt, false, true, std::nullopt, std::nullopt, "/dev/null"},
         Case{"a compose table the user names", std::nullopt, false, false, "/home/me/.XCompose",
              "disabled:", "/home/me/.XCompose"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return testing_support::TestName(info.param.what); });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "support/case_names.h"
+
 namespace {
 
 using platform::WindowClock;
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Times, FarWallClock,
                          ::testing::Values(WallCase{"Year1901", -2177452800}, WallCase{"Year1969", -86400},
                                            WallCase{"Epoch", 0}, WallCase{"Year2026", 1767225600},
                                            WallCase{"Year2105", 4260211200}, WallCase{"Year2263", 9246182400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedByItsName());
 
 // Two runs started the same time after a boot (a machine that boots and
 // starts the game) still count from different times, so they seed apart.

@@ -63,14 +63,4 @@ std::vector<platform::DrawCall> GameTest::Pictures(const std::string& source) co
 
 void Walk(const platform::Ref<platform::TList>& list) { common::UpdateAll(list); }
 
-platform::DrawState DrawingStateNow() {
-  platform::DrawLine(-1000, -1000, -1000, -1000, 0);
-  const platform::DrawLog& log = platform::headless::DrawCalls();
-  if (log.empty()) {
-    ADD_FAILURE() << "the draw log is off";
-    return {};
-  }
-  return log.back().state;
-}
-
 }  // namespace game_testing

@@ -42,10 +42,6 @@ class ObjectTest : public GameTest {
 // Calls update() once on every object of the list (one walk).
 void Walk(const platform::Ref<platform::TList>& list);
 
-// The drawing state in force now, as the last update left it. Read by drawing
-// a line off the screen, so the log gains one Line call.
-platform::DrawState DrawingStateNow();
-
 // The objects of one type in a list, in list order.
 template <class T>
 std::vector<platform::Ref<T>> ObjectsIn(const platform::Ref<platform::TList>& list) {

@@ -13,6 +13,7 @@
 #include "lists.h"
 #include "spieler.h"
 #include "support/bomb_run.h"
+#include "support/case_names.h"
 #include "support/variant_world.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct Crossing {
   float entry_x, entry_y;  // the place along the edge stands for a negative value
   float exit_x, exit_y;
   int updates;  // the update that removes it
+  friend void PrintTo(const Crossing& c, std::ostream* os) { *os << c.name; }
 };
 
 class EnemyCrossing : public ::testing::TestWithParam<Crossing> {};
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, EnemyCrossing,
                                            Crossing{"Top", 2, -1, 0, -1, 768, 769},
                                            Crossing{"Right", 3, 900, -1, 150, -1, 751},
                                            Crossing{"Bottom", 4, -1, 768, -1, 0, 769}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedByItsName());
 
 // Single enemies and bullets, one update at a time.
 class BombEnemy : public variants_testing::VariantWorld {

@@ -23,6 +23,7 @@
 #include "lists.h"
 #include "spieler.h"
 #include "support/bomb_run.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ struct LevelCase {
   const char* name;
   float start;                     // hard as the program starts
   std::vector<std::string> shown;  // the level text after the first and the second wave
+  friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WaveLevel : public ::testing::TestWithParam<LevelCase> {};
@@ -121,7 +123,7 @@ TEST_P(WaveLevel, EachWaveRaisesTheLevelByAHalfUpToSeven) {
 INSTANTIATE_TEST_SUITE_P(Waves, WaveLevel,
                          ::testing::Values(LevelCase{"FromTheStart", 0.5f, {"LEVEL: 1.00000000", "LEVEL: 1.50000000"}},
                                            LevelCase{"AtTheTop", 6.5f, {"LEVEL: 7.00000000", "LEVEL: 7.00000000"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedByItsName());
 
 // The first generator seed from 1 on whose first draws pass `accept`.
 template <class Accept>
@@ -264,6 +266,7 @@ struct BrokenPicture {
   const char* file;
   bool missing;         // else a file that is not a PNG
   int presents_before;  // frames shown before the load that fails
+  friend void PrintTo(const BrokenPicture& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadablePicture : public ::testing::TestWithParam<BrokenPicture> {};
@@ -308,6 +311,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, UnreadablePicture,
                                            BrokenPicture{"MissingPlayer", "spieler.png", true, 0},
                                            BrokenPicture{"MissingBullet", "bullet.png", true, 3},
                                            BrokenPicture{"BadBullet", "bullet.png", false, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedByItsName());
 
 }  // namespace

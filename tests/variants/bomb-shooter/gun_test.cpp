@@ -12,6 +12,7 @@
 #include "lists.h"
 #include "spieler.h"
 #include "support/bomb_run.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ variants::tspieler& Player() { return **platform::Each<variants::tspieler>(varia
 struct VolleyCase {
   int k;        // frames after the frame of the bomb
   int bullets;  // in a volley fired then
+  friend void PrintTo(const VolleyCase& c, std::ostream* os) { *os << "k" << c.k << ": " << c.bullets << " bullets"; }
 };
 
 class VolleyAfterBomb : public ::testing::TestWithParam<VolleyCase> {};
@@ -178,6 +180,7 @@ struct TurnCase {
   const char* name;
   std::vector<int> keys;
   float rot;  // after three frames held
+  friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Turning : public ::testing::TestWithParam<TurnCase> {};
@@ -211,6 +214,6 @@ TEST_P(Turning, TurnsTenDegreesPerFrameHeld) {
 INSTANTIATE_TEST_SUITE_P(Keys, Turning,
                          ::testing::Values(TurnCase{"Left", {kLeft}, -120}, TurnCase{"Right", {kRight}, -60},
                                            TurnCase{"Both", {kLeft, kRight}, -90}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedByItsName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "bullet.h"
 #include "gegner.h"
 #include "state.h"
+#include "support/case_names.h"
 #include "support/shooter_run.h"
 
 namespace {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Moved beyond the band, it still meets the bullets of this update.
         Hit{"LeavingTheBandStillHits", {{900, 300, 1, 0}}, {{901, 300}}, {false}, {false}},
         Hit{"LeavingTheBandWithoutAHit", {{900, 300, 1, 0}}, {{700, 300}}, {false}, {true}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedByItsName());
 
 // A volley whose spawn point lies on an enemy: the enemy dies in the frame of
 // the volley, and the bullet is never drawn.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -183,7 +184,9 @@ TEST_P(RandomDrawOrder, SideThreePlacesBallChanceBallThenBullet) {
                            }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, RandomDrawOrder, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Sides, RandomDrawOrder, ::testing::Values(1, 2, 3, 4), [](const auto& info) {
+  return std::string(std::array{"Left", "Top", "Right", "Bottom"}[info.param - 1]);
+});
 
 // Everything drawn in a run, folded into one number, with a count of the
 // enemies and bullets drawn so that an empty game cannot pass.

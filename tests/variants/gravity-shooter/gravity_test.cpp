@@ -11,6 +11,7 @@
 #include "extra.h"
 #include "gegner.h"
 #include "state.h"
+#include "support/case_names.h"
 #include "support/shooter_run.h"
 
 namespace {
@@ -99,14 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Drag{"MovingAwayFromTheGun", {{512, 284, 0, -1}}, {512, 383}},
                       Drag{"MovingAcross", {{572, 464, 1, 0}}, {kDiagonalX, kDiagonalY}},
                       Drag{"TwoMovingInListOrder", {{612, 384, 1, 0}, {513, 284, 0, 1}}, {513, 383}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedByItsName());
 
 // Dragged far beyond the int range, the gun still draws, fires (bullets made
 // at the saturated position, gone in their first update) and takes no ball.
-class GunFarAway : public ::testing::TestWithParam<Point> {};
+struct FarPlace {
+  const char* name;
+  Point at;
+  friend void PrintTo(const FarPlace& f, std::ostream* os) {
+    *os << f.name << " ";
+    PrintTo(f.at, os);
+  }
+};
+
+class GunFarAway : public ::testing::TestWithParam<FarPlace> {};
 
 TEST_P(GunFarAway, FiresFromTheSaturatedPosition) {
-  const Point far = GetParam();
+  const Point far = GetParam().at;
   const auto Saturated = [](float v) { return static_cast<float>(Trunc(v)); };
   ASSERT_TRUE(RunProgram(kShooter, {
                                        .script = [] { PlayFor(8); },
@@ -137,6 +147,9 @@ TEST_P(GunFarAway, FiresFromTheSaturatedPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, GunFarAway,
-                         ::testing::Values(Point{3e9f, -3e9f}, Point{-3e38f, 3e38f}, Point{2147483648.0f, 0}));
+                         ::testing::Values(FarPlace{"BothPastTheIntRange", {3e9f, -3e9f}},
+                                           FarPlace{"NearTheFloatLimits", {-3e38f, 3e38f}},
+                                           FarPlace{"XJustPastTheIntRange", {2147483648.0f, 0}}),
+                         testing_support::NamedByItsName());
 
 }  // namespace
