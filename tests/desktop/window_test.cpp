@@ -356,7 +356,13 @@ TEST_F(ProbeWindow, ResizedAwayAndBackWithinAFrameStillShowsTheFrame) {
         testing_support::ResizeAwayAndBack(x_.display(), window_, 500, 400, probe::kFrameWidth, probe::kFrameHeight));
     std::this_thread::sleep_for(40ms);  // a few frames
   }
-  const platform::FrameBuffer shot = Shot({}, "desktop_resized_back");
+  // Once the program has caught up with the last resize, the whole frame shows.
+  platform::FrameBuffer shot;
+  x_.WaitForScreen(
+      window_,
+      [](const platform::FrameBuffer& s) { return s.width == probe::kFrameWidth && Mismatches(s, {}).empty(); },
+      kInputTimeout, shot);
+  if (shot.width > 0) testing_support::SaveForInspection(shot, "desktop_resized_back");
   ASSERT_EQ(shot.width, probe::kFrameWidth) << x_.last_failure() << "\nprobe's stderr: " << probe_->Stderr();
   EXPECT_THAT(Mismatches(shot, {}), IsEmpty());
   ASSERT_NO_FATAL_FAILURE(EndWithEscape());
