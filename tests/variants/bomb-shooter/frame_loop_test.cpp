@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,10 @@ TEST_P(WaveLevel, EachWaveRaisesTheLevelByAHalfUpToSeven) {
   std::vector<int> wave_frames;
   std::vector<std::string> shown;
   std::vector<float> forces;
-  const void* last_enemy = nullptr;
+  // Enemies in the list after the last frame: an enemy not among them came
+  // with this frame's wave. (A new enemy may take a collected one's memory,
+  // so its address alone does not tell it is new.)
+  std::set<const void*> before;
   ASSERT_TRUE(RunProgram(BombShooter(),
                          {
                              .script =
@@ -98,11 +102,14 @@ TEST_P(WaveLevel, EachWaveRaisesTheLevelByAHalfUpToSeven) {
                                  },
                              .each_frame =
                                  [&](int present) {
+                                   std::set<const void*> now;
                                    const variants::tgegner* newest = nullptr;
-                                   for (const auto* g : platform::Each<variants::tgegner>(variants::gegnerlist))
-                                     newest = g;
-                                   if (newest && newest != last_enemy) {
-                                     last_enemy = newest;
+                                   for (const auto* g : platform::Each<variants::tgegner>(variants::gegnerlist)) {
+                                     now.insert(g);
+                                     if (!before.contains(g)) newest = g;
+                                   }
+                                   before = std::move(now);
+                                   if (newest) {
                                      wave_frames.push_back(present);
                                      shown.push_back(Texts().at(1).what);
                                      forces.push_back(newest->force);
