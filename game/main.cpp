@@ -99,7 +99,7 @@ void main() {
   TitleScreen();
 
   for (;;) {
-    if (KeyHit(32)) pause = pause * -1;
+    if (KeyHit(kKeySpace)) pause = pause * -1;
 
     if (pause > 0) {
       // Over whatever the last frame left, with its alpha and rotation.
@@ -115,7 +115,7 @@ void main() {
     }
 
     GCCollect();
-    if (KeyDown(27)) break;
+    if (KeyDown(kKeyEscape)) break;
   }
 
   ExitScreen();

@@ -62,6 +62,21 @@ void DrawText(const std::string& text, float x, float y);  // 8x16 cells, top-le
 
 // ---- Input ----------------------------------------------------------------
 // Key codes: 27 Escape, 32 Space, 37..40 arrows, 48..57 digits, 65..90 letters.
+// The keys the programs, their tests and the soak press, by name; the codes are
+// those the SDL key map gives them.
+constexpr int kKeyReturn = 13;
+constexpr int kKeyShift = 16;
+constexpr int kKeyEscape = 27;
+constexpr int kKeySpace = 32;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+constexpr int kKeyA = 65;
+constexpr int kKeyB = 66;
+constexpr int kKeyC = 67;
+constexpr int kKeyD = 68;
+constexpr int kKeyF = 70;
 int KeyDown(int key);      // 1 while held
 int KeyHit(int key);       // presses since this key's previous KeyHit
 int MouseHit(int button);  // presses since this button's previous MouseHit

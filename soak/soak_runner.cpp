@@ -54,9 +54,8 @@ namespace {
 namespace headless = platform::headless;
 using platform::DrawCall;
 
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kHeldKeys[] = {37, 38, 39, 40, 65, 68};  // arrows, A, D
+constexpr int kHeldKeys[] = {platform::kKeyLeft, platform::kKeyUp, platform::kKeyRight,
+                             platform::kKeyDown, platform::kKeyA,  platform::kKeyD};
 // A runaway guard, not a budget: in a long game the waves come faster and
 // more objects live at once (over 2000 after half a million frames).
 constexpr std::size_t kMaxLiveObjects = 100000;
@@ -222,7 +221,7 @@ class Soak {
     if (presented < frames_) {
       Input(presented);
     } else if (presented == frames_) {
-      headless::HoldKey(presented, kEscape);
+      headless::HoldKey(presented, platform::kKeyEscape);
     }
   }
 
@@ -258,7 +257,7 @@ class Soak {
   void Input(int presented) {
     auto chance = [this](int one_in) { return std::uniform_int_distribution<int>(1, one_in)(random_) == 1; };
     if (chance(30)) headless::ClickMouse(presented, 1);
-    if (chance(900)) headless::PressKey(presented, kSpace);
+    if (chance(900)) headless::PressKey(presented, platform::kKeySpace);
     for (const int key : kHeldKeys) {
       if (!chance(20)) continue;
       held_[key] = !held_[key];
@@ -324,7 +323,7 @@ int main(int argc, char** argv) {
   headless::Install();
   headless::KeepPresents(false);
   headless::RecordDrawCalls(true);
-  headless::PressKey(1, 65, headless::kDuringWaitKey);  // leaves a title screen, if there is one
+  headless::PressKey(1, platform::kKeyA, headless::kDuringWaitKey);  // leaves a title screen, if there is one
   Soak soak(frames, seed, keep_removed);
   headless::OnPresent([&soak](int presented) { soak.Frame(presented); });
 

@@ -65,7 +65,7 @@ void BombShooterBusyFrame(benchmark::State& state) {
   AutoMidHandle(1);
   SetBlend(4);
   const Image bg = LoadImage("bilder/bg.png", -1);
-  headless::HoldKey(0, 65);  // A, down from the first present on
+  headless::HoldKey(0, kKeyA);  // down from the first present on
   Flip(-1);
   int ticks = 0;
   for (auto _ : state) {

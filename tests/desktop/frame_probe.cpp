@@ -81,7 +81,6 @@ void platform::ProgramMain() {
   std::fflush(stdout);
   if (std::getenv("FRAME_PROBE_REFUSED_REQUEST")) SendARefusedRequest();
 
-  constexpr int kFramesKey = 70;  // F
   std::array<bool, 256> was_down{};
   do {
     Flip();
@@ -89,7 +88,7 @@ void platform::ProgramMain() {
     for (int key = 1; key < 256; ++key) {
       for (int hits = KeyHit(key); hits > 0; --hits) {
         Say("hit", key);
-        if (key == kFramesKey) Say("frames", frames);
+        if (key == kKeyF) Say("frames", frames);
       }
       const bool down = KeyDown(key) != 0;
       if (down != was_down[key]) Say(down ? "down" : "up", key);
@@ -101,6 +100,6 @@ void platform::ProgramMain() {
         FillBlock(probe::kMark);
       }
     }
-  } while (!KeyDown(27));
+  } while (!KeyDown(kKeyEscape));
   End();
 }

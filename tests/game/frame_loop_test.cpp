@@ -18,19 +18,18 @@
 namespace {
 
 using game_testing::Iteration;
-using game_testing::kEscape;
-using game_testing::kSpace;
 using game_testing::RunGame;
 using platform::DrawCall;
+using platform::kKeyA;
+using platform::kKeyEscape;
+using platform::kKeySpace;
 namespace headless = platform::headless;
-
-constexpr int kLeaveTitle = game_testing::kA;
 
 // Leaves the title screen with A and holds Escape after `iterations` running
 // or paused frames.
 void LeaveTitleAndStopAfter(int iterations) {
-  headless::PressKey(1, kLeaveTitle, headless::kDuringWaitKey);
-  headless::HoldKey(Iteration(iterations), kEscape);
+  headless::PressKey(1, kKeyA, headless::kDuringWaitKey);
+  headless::HoldKey(Iteration(iterations), kKeyEscape);
 }
 
 // Records in which iterations each list gained new objects.
@@ -87,8 +86,8 @@ TEST(FrameLoop, PausedFramesDoNotCountTowardsTheNextWave) {
       .script =
           [] {
             LeaveTitleAndStopAfter(320);
-            headless::PressKey(Iteration(100), kSpace);  // paused from iteration 101
-            headless::PressKey(Iteration(110), kSpace);  // running again from iteration 111
+            headless::PressKey(Iteration(100), kKeySpace);  // paused from iteration 101
+            headless::PressKey(Iteration(110), kKeySpace);  // running again from iteration 111
           },
       .each_frame =
           [&](int present) {
@@ -151,9 +150,9 @@ TEST(FrameLoop, SeveralSpacePressesInOneFrameToggleThePauseOnce) {
           [] {
             LeaveTitleAndStopAfter(7);
             headless::RecordDrawCalls(true);
-            for (int i = 0; i < 3; ++i) headless::PressKey(Iteration(2), kSpace);
-            headless::PressKey(Iteration(4), kSpace);
-            headless::PressKey(Iteration(4), kSpace);
+            for (int i = 0; i < 3; ++i) headless::PressKey(Iteration(2), kKeySpace);
+            headless::PressKey(Iteration(4), kKeySpace);
+            headless::PressKey(Iteration(4), kKeySpace);
           },
       .each_frame =
           [&](int present) {
@@ -185,7 +184,7 @@ TEST(FrameLoop, PausedFrameDrawsFaintPauseAndChangesNothing) {
           [] {
             LeaveTitleAndStopAfter(6);
             headless::RecordDrawCalls(true);
-            headless::PressKey(Iteration(3), kSpace);
+            headless::PressKey(Iteration(3), kKeySpace);
           },
       .each_frame =
           [&](int present) {
@@ -226,10 +225,10 @@ TEST(FrameLoop, EscapeEndsFromAPausedFrameWithTheExitScreen) {
   ASSERT_TRUE(RunGame({
       .script =
           [] {
-            headless::PressKey(1, kLeaveTitle, headless::kDuringWaitKey);
+            headless::PressKey(1, kKeyA, headless::kDuringWaitKey);
             headless::RecordDrawCalls(true);
-            headless::PressKey(Iteration(2), kSpace);
-            headless::HoldKey(Iteration(5), kEscape);
+            headless::PressKey(Iteration(2), kKeySpace);
+            headless::HoldKey(Iteration(5), kKeyEscape);
           },
       .each_frame =
           [&](int present) {

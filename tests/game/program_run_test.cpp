@@ -13,13 +13,13 @@
 namespace {
 
 using game_testing::Iteration;
-using game_testing::kEscape;
 using game_testing::RunGame;
+using platform::kKeyEscape;
 namespace headless = platform::headless;
 
 void LeaveTitleAndStopAfter(int iterations) {
-  headless::PressKey(1, game_testing::kA, headless::kDuringWaitKey);
-  headless::HoldKey(Iteration(iterations), kEscape);
+  headless::PressKey(1, platform::kKeyA, headless::kDuringWaitKey);
+  headless::HoldKey(Iteration(iterations), kKeyEscape);
 }
 
 TEST(ProgramRun, StartsFromTheLoadTimeValuesWhateverThisProcessChanged) {
@@ -48,7 +48,7 @@ TEST(ProgramRun, StartsFromTheLoadTimeValuesWhateverThisProcessChanged) {
 TEST(ProgramRun, ARunThatNeverEndsFailsAtItsFrameLimit) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(RunGame({
-      .script = [] { headless::PressKey(1, game_testing::kA, headless::kDuringWaitKey); },
+      .script = [] { headless::PressKey(1, platform::kKeyA, headless::kDuringWaitKey); },
       .after_end = [] { ADD_FAILURE() << "the run ended"; },
       .frame_limit = 50,
   })) << "the failure above is expected";

@@ -15,12 +15,12 @@
 namespace {
 
 using game_testing::Iteration;
-using game_testing::kA;
-using game_testing::kEscape;
-using game_testing::kReturn;
-using game_testing::kSpace;
 using game_testing::RunGame;
 using platform::DrawCall;
+using platform::kKeyA;
+using platform::kKeyEscape;
+using platform::kKeyReturn;
+using platform::kKeySpace;
 namespace headless = platform::headless;
 
 struct Text {
@@ -47,8 +47,8 @@ TEST(TitleScreen, ShowsTitleHintsAndControlsOnTeal) {
       .script =
           [] {
             headless::RecordDrawCalls(true);
-            headless::PressKey(1, kA, headless::kDuringWaitKey);
-            headless::HoldKey(Iteration(1), kEscape);
+            headless::PressKey(1, kKeyA, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(1), kKeyEscape);
           },
       .each_frame =
           [&](int present) {
@@ -94,9 +94,9 @@ TEST(TitleScreen, TheLeavingKeyAndEarlierPressesAreNotSeenByTheGame) {
   ASSERT_TRUE(RunGame({
       .script =
           [] {
-            headless::PressKey(1, kSpace);
-            headless::PressKey(1, kSpace, headless::kDuringWaitKey);
-            headless::HoldKey(Iteration(2), kEscape);
+            headless::PressKey(1, kKeySpace);
+            headless::PressKey(1, kKeySpace, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(2), kKeyEscape);
           },
       .each_frame =
           [&](int present) {
@@ -115,8 +115,8 @@ TEST(TitleScreen, AClickDuringTheTitleDoesNotLeaveItAndFlipsThePolarityInTheFirs
       .script =
           [] {
             headless::ClickMouse(1, 1, headless::kDuringWaitKey);
-            headless::PressKey(1, kA, headless::kDuringWaitKey + 1);
-            headless::HoldKey(Iteration(2), kEscape);
+            headless::PressKey(1, kKeyA, headless::kDuringWaitKey + 1);
+            headless::HoldKey(Iteration(2), kKeyEscape);
           },
       .each_frame = [&](int) { pol.push_back(game::pol); },
       // Title, iteration 1 (flipped there), iteration 2, exit screen.
@@ -130,7 +130,7 @@ TEST(TitleScreen, AClickDuringTheTitleDoesNotLeaveItAndFlipsThePolarityInTheFirs
 TEST(TitleScreen, EscapeLeavingTheTitleAndStillHeldEndsAfterOneFrame) {
   int presents = 0;
   ASSERT_TRUE(RunGame({
-      .script = [] { headless::HoldKey(1, kEscape, headless::kDuringWaitKey); },
+      .script = [] { headless::HoldKey(1, kKeyEscape, headless::kDuringWaitKey); },
       .each_frame = [&](int present) { presents = present; },
       .after_end = [&] { EXPECT_EQ(presents, 3); },  // title, one running frame, exit screen
   }));
@@ -144,9 +144,9 @@ TEST(TitleScreen, SpaceBeforeTheFirstFrameDrawsPauseAtFullOpacityOverTheTitle) {
             headless::RecordDrawCalls(true);
             // Return and Space in one go: the wait takes one press (the
             // lower code), Space stays pending for the first frame.
-            headless::PressKey(1, kReturn, headless::kDuringWaitKey);
-            headless::PressKey(1, kSpace, headless::kDuringWaitKey);
-            headless::HoldKey(Iteration(1), kEscape);
+            headless::PressKey(1, kKeyReturn, headless::kDuringWaitKey);
+            headless::PressKey(1, kKeySpace, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(1), kKeyEscape);
           },
       .each_frame =
           [&](int present) {
@@ -170,8 +170,8 @@ TEST(ExitScreen, ShowsGoodByeAndGoodLuckFullyOpaqueOnTeal) {
       .script =
           [] {
             headless::RecordDrawCalls(true);
-            headless::PressKey(1, kA, headless::kDuringWaitKey);
-            headless::HoldKey(Iteration(3), kEscape);
+            headless::PressKey(1, kKeyA, headless::kDuringWaitKey);
+            headless::HoldKey(Iteration(3), kKeyEscape);
           },
       .each_frame =
           [&](int) {
@@ -228,8 +228,8 @@ TEST(ExitScreen, LastsJustOver1000MsWhereverTheCounterStands) {
         .script =
             [] {
               alarm(20);  // a counter that never passes the end time must fail the test, not hang it
-              headless::PressKey(1, kA, headless::kDuringWaitKey);
-              headless::HoldKey(Iteration(3), kEscape);
+              headless::PressKey(1, kKeyA, headless::kDuringWaitKey);
+              headless::HoldKey(Iteration(3), kKeyEscape);
             },
         .each_frame =
             [&](int present) {

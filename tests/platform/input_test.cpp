@@ -10,10 +10,12 @@
 
 namespace {
 
+using platform::kKeyA;
+using platform::kKeyB;
+using platform::kKeyC;
+using platform::kKeyShift;
 namespace headless = platform::headless;
 using headless::EventType;
-
-constexpr int kA = 65, kB = 66, kC = 67, kShift = 16;
 
 struct Scripted {
   int frame;
@@ -54,19 +56,19 @@ struct TimelineCase {
 };
 
 const TimelineCase kTimelines[] = {
-    {"a press is reported once, in the frame it came", Press(2, kA), false, {0, 1, 0, 0}, {0, 0, 0, 0}},
-    {"two presses within one frame count two", Press(2, kA) + Press(2, kA), false, {0, 2, 0, 0}, {0, 0, 0, 0}},
+    {"a press is reported once, in the frame it came", Press(2, kKeyA), false, {0, 1, 0, 0}, {0, 0, 0, 0}},
+    {"two presses within one frame count two", Press(2, kKeyA) + Press(2, kKeyA), false, {0, 2, 0, 0}, {0, 0, 0, 0}},
     {"a held key is one press and stays down until released",
-     {{1, EventType::KeyDown, kA}, {3, EventType::KeyUp, kA}},
+     {{1, EventType::KeyDown, kKeyA}, {3, EventType::KeyUp, kKeyA}},
      false,
      {1, 0, 0, 0},
      {1, 1, 0, 0}},
     {"released and pressed again within one frame: a second press, still down",
-     {{1, EventType::KeyDown, kA}, {2, EventType::KeyUp, kA}, {2, EventType::KeyDown, kA}},
+     {{1, EventType::KeyDown, kKeyA}, {2, EventType::KeyUp, kKeyA}, {2, EventType::KeyDown, kKeyA}},
      false,
      {1, 1, 0, 0},
      {1, 1, 1, 1}},
-    {"another key's presses are its own", Press(2, kB) + Press(3, kShift), false, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"another key's presses are its own", Press(2, kKeyB) + Press(3, kKeyShift), false, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"clicks count like key presses", Click(2, 1) + Click(2, 1) + Click(4, 1), true, {0, 2, 0, 1}, {}},
     {"other buttons' clicks are their own", Click(2, 2) + Click(3, 3), true, {0, 0, 0, 0}, {}},
 };
@@ -79,8 +81,8 @@ TEST(PolledInput, ReportsPressesFrameByFrame) {
     std::vector<int> hits, down;
     for (std::size_t frame = 0; frame < c.hits.size(); ++frame) {
       platform::Flip();
-      hits.push_back(c.mouse ? platform::MouseHit(1) : platform::KeyHit(kA));
-      if (!c.mouse) down.push_back(platform::KeyDown(kA));
+      hits.push_back(c.mouse ? platform::MouseHit(1) : platform::KeyHit(kKeyA));
+      if (!c.mouse) down.push_back(platform::KeyDown(kKeyA));
     }
     EXPECT_EQ(hits, c.hits);
     EXPECT_EQ(down, c.down);
@@ -89,10 +91,10 @@ TEST(PolledInput, ReportsPressesFrameByFrame) {
 
 TEST(PolledInput, PressesNobodyAskedForWaitForTheNextCall) {
   OpenDisplay();
-  Script(Press(1, kA) + Press(2, kA) + Press(3, kA) + Click(2, 1) + Click(3, 1));
+  Script(Press(1, kKeyA) + Press(2, kKeyA) + Press(3, kKeyA) + Click(2, 1) + Click(3, 1));
   for (int frame = 0; frame < 4; ++frame) platform::Flip();
-  EXPECT_EQ(platform::KeyHit(kA), 3);
-  EXPECT_EQ(platform::KeyHit(kA), 0);
+  EXPECT_EQ(platform::KeyHit(kKeyA), 3);
+  EXPECT_EQ(platform::KeyHit(kKeyA), 0);
   EXPECT_EQ(platform::MouseHit(1), 2);
   EXPECT_EQ(platform::MouseHit(1), 0);
 }
@@ -142,27 +144,27 @@ constexpr int kWait = headless::kDuringWaitKey;
 
 const WaitKeyCase kWaitKeyCases[] = {
     {"a press made before is dropped; the next one is taken",
-     Press(1, kA) + Press(1, kB, kWait),
-     kB,
-     {{Check::KeyHit, kA, 0}, {Check::KeyHit, kB, 0}}},
+     Press(1, kKeyA) + Press(1, kKeyB, kWait),
+     kKeyB,
+     {{Check::KeyHit, kKeyA, 0}, {Check::KeyHit, kKeyB, 0}}},
     {"a press arriving as it starts counts as made before",
-     Press(1, kA, 1) + Press(1, kB, kWait),
-     kB,
-     {{Check::KeyHit, kA, 0}}},
-    {"it waits as long as no key comes", Press(1, kC, kWait + 5), kC, {{Check::KeyHit, kC, 0}}},
+     Press(1, kKeyA, 1) + Press(1, kKeyB, kWait),
+     kKeyB,
+     {{Check::KeyHit, kKeyA, 0}}},
+    {"it waits as long as no key comes", Press(1, kKeyC, kWait + 5), kKeyC, {{Check::KeyHit, kKeyC, 0}}},
     {"clicks before and during the wait neither end it nor are dropped",
-     Click(1, 1) + Click(1, 1, kWait) + Press(1, kC, kWait + 1),
-     kC,
+     Click(1, 1) + Click(1, 1, kWait) + Press(1, kKeyC, kWait + 1),
+     kKeyC,
      {{Check::MouseHit, 1, 2}}},
     {"a key let go during the wait does not end it",
-     std::vector<Scripted>{{1, EventType::KeyDown, kShift}, {1, EventType::KeyUp, kShift, kWait}} +
-         Press(1, kA, kWait + 1),
-     kA,
-     {{Check::KeyDown, kShift, 0}}},
+     std::vector<Scripted>{{1, EventType::KeyDown, kKeyShift}, {1, EventType::KeyUp, kKeyShift, kWait}} +
+         Press(1, kKeyA, kWait + 1),
+     kKeyA,
+     {{Check::KeyDown, kKeyShift, 0}}},
     {"a key held through the wait is still down, its press dropped",
-     std::vector<Scripted>{{1, EventType::KeyDown, kShift}} + Press(1, kA, kWait),
-     kA,
-     {{Check::KeyDown, kShift, 1}, {Check::KeyHit, kShift, 0}}},
+     std::vector<Scripted>{{1, EventType::KeyDown, kKeyShift}} + Press(1, kKeyA, kWait),
+     kKeyA,
+     {{Check::KeyDown, kKeyShift, 1}, {Check::KeyHit, kKeyShift, 0}}},
 };
 
 TEST(WaitKey, DropsEarlierPressesAndTakesTheNextKeyPress) {

@@ -57,7 +57,7 @@ void main() {
     RunningFrame(ticks, bg);
     Flip(-1);
     GCCollect();
-    if (KeyDown(27)) End();
+    if (KeyDown(kKeyEscape)) End();
   }
 }
 

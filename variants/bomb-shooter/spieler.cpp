@@ -12,16 +12,6 @@ namespace variants {
 
 using namespace platform;
 
-namespace {
-
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
-constexpr int kFire = 65;  // A
-constexpr int kFlip = 68;  // D
-constexpr int kBomb = 32;  // Space
-
-}  // namespace
-
 void tspieler::update() {
   SetAlpha(1);
   // Drawn, and tested for contacts, turned as the gun stood when the update began.
@@ -29,16 +19,16 @@ void tspieler::update() {
 
   Drift(*this, 0.993f, kBand);
   Spin(*this);
-  if (KeyDown(kLeft)) rot = Single(D(rot) - 10);
-  if (KeyDown(kRight)) rot = Single(D(rot) + 10);
-  if (KeyDown(kFire) && firecount > 3) {
+  if (KeyDown(kKeyLeft)) rot = Single(D(rot) - 10);
+  if (KeyDown(kKeyRight)) rot = Single(D(rot) + 10);
+  if (KeyDown(kKeyA) && firecount > 3) {
     // From the player's centre: Drift has just copied it into x and y.
     Volley(*this);
     firecount = 0;
   }
-  if (KeyHit(kFlip)) pol = pol * -1;
+  if (KeyHit(kKeyD)) pol = pol * -1;
   // Polled every frame, so a press while no ball is in stock is used up.
-  if (KeyHit(kBomb) && bomb > 0) {
+  if (KeyHit(kKeySpace) && bomb > 0) {
     spin = boost;
     bomb = bomb - 1;
   }

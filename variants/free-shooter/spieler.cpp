@@ -14,10 +14,10 @@ void tspieler::update() {
   SpinAndFire(*this);
   // Each test sees the position before its own step, so the ship can end up
   // one step beyond the band's edge, and no further.
-  if (KeyDown(37) && x > 150) x = Single(D(x) - 10);
-  if (KeyDown(39) && x < 900) x = Single(D(x) + 10);
-  if (KeyDown(38) && y > 0) y = Single(D(y) - 10);
-  if (KeyDown(40) && y < 768) y = Single(D(y) + 10);
+  if (KeyDown(kKeyLeft) && x > 150) x = Single(D(x) - 10);
+  if (KeyDown(kKeyRight) && x < 900) x = Single(D(x) + 10);
+  if (KeyDown(kKeyUp) && y > 0) y = Single(D(y) - 10);
+  if (KeyDown(kKeyDown) && y < 768) y = Single(D(y) + 10);
   ShowAndTakeBalls(*this);
 }
 

@@ -16,8 +16,8 @@ void tspieler::update() {
   y = spielery;
   SpinAndFire(*this);
   // After the volley: the turn shows in the next one.
-  if (KeyDown(37)) rot = Single(D(rot) - 10);
-  if (KeyDown(39)) rot = Single(D(rot) + 10);
+  if (KeyDown(kKeyLeft)) rot = Single(D(rot) - 10);
+  if (KeyDown(kKeyRight)) rot = Single(D(rot) + 10);
   ShowAndTakeBalls(*this);
 }
 

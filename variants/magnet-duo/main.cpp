@@ -33,7 +33,7 @@ void main() {
     UpdateLists();
     Flip(-1);
     GCCollect();
-    if (KeyDown(27)) break;
+    if (KeyDown(kKeyEscape)) break;
   }
   End();
 }

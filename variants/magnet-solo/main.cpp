@@ -31,7 +31,7 @@ void main() {
     DrawCounters(ToText(hard));
     Flip(-1);
     GCCollect();
-    if (KeyDown(27)) break;
+    if (KeyDown(kKeyEscape)) break;
   }
   End();
 }

@@ -19,8 +19,8 @@ void tspieler::update() {
 
   Drift(*this, 0.995f, kScreen);
 
-  if (KeyHit(37)) pol = pol * -1;
-  if (KeyHit(39)) aktiv = aktiv * -1;
+  if (KeyHit(kKeyLeft)) pol = pol * -1;
+  if (KeyHit(kKeyRight)) aktiv = aktiv * -1;
 
   DrawImage(image, spielerx, spielery, 0);
 

@@ -14,9 +14,9 @@ void UpdateTurningPlayer(tspieler& player, Tint positive, Tint negative) {
   SetAlpha(1);
   SetRotation(player.rot);
   Drift(player, 0.993f, kScreen);
-  if (KeyDown(37)) player.rot = Single(D(player.rot) - 10);
-  if (KeyDown(39)) player.rot = Single(D(player.rot) + 10);
-  if (KeyHit(68)) pol = pol * -1;
+  if (KeyDown(kKeyLeft)) player.rot = Single(D(player.rot) - 10);
+  if (KeyDown(kKeyRight)) player.rot = Single(D(player.rot) + 10);
+  if (KeyHit(kKeyD)) pol = pol * -1;
   DrawImage(player.image, spielerx, spielery, 0);
   TouchEnemies(player);
   CollectBalls(player);

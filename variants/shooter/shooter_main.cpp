@@ -58,7 +58,7 @@ void ShooterMain() {
     DrawText(ToText(spawninterval), 300, 700);
     Flip(-1);
     GCCollect();
-    if (KeyDown(27)) break;
+    if (KeyDown(kKeyEscape)) break;
   }
   End();
 }

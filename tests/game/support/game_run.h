@@ -11,12 +11,6 @@
 
 namespace game_testing {
 
-// Key codes the game reads or a test presses.
-inline constexpr int kReturn = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kSpace = 32;
-inline constexpr int kA = 65;
-
 // The game as the program-run support starts it: one present for the title.
 const testing_support::Program& Game();
 

@@ -30,6 +30,11 @@ namespace {
 
 using namespace bomb_testing;
 using platform::DrawCall;
+using platform::kKeyA;
+using platform::kKeyD;
+using platform::kKeyLeft;
+using platform::kKeyRight;
+using platform::kKeySpace;
 using testing_support::RunProgram;
 namespace headless = platform::headless;
 
@@ -152,8 +157,8 @@ TEST(FrameLoop, AFrameDrawsSideAndPlaceThenBallChanceAndPlaceThenTwoPerBullet) {
                              .script =
                                  [] {
                                    variants::bomb = 1;
-                                   headless::PressKey(kWave - 2, kSpace);
-                                   headless::HoldKey(kWave - 1, kA);
+                                   headless::PressKey(kWave - 2, kKeySpace);
+                                   headless::HoldKey(kWave - 1, kKeyA);
                                    StopAfter(kWave);
                                  },
                              .each_frame =
@@ -229,11 +234,11 @@ TEST(FrameLoop, TheSameInputPlaysTheSameGame) {
                                              [] {
                                                variants::bomb = 3;
                                                headless::RecordDrawCalls(true);
-                                               headless::HoldKey(2, kA);
-                                               for (const int f : {50, 320, 610}) headless::PressKey(f, kSpace);
-                                               for (const int f : {100, 400}) headless::PressKey(f, kD);
-                                               HoldDuring(kLeft, 150, 170);
-                                               HoldDuring(kRight, 330, 345);
+                                               headless::HoldKey(2, kKeyA);
+                                               for (const int f : {50, 320, 610}) headless::PressKey(f, kKeySpace);
+                                               for (const int f : {100, 400}) headless::PressKey(f, kKeyD);
+                                               HoldDuring(kKeyLeft, 150, 170);
+                                               HoldDuring(kKeyRight, 330, 345);
                                                StopAfter(kFrames);
                                              },
                                          .each_frame =
@@ -298,7 +303,7 @@ TEST_P(UnreadablePicture, StopsWithOneLineAndStatusOneAtItsFirstLoad) {
   EXPECT_TRUE(RunProgram(program, {
                                       .script =
                                           [] {
-                                            headless::HoldKey(1, kA);  // the first volley in frame 4
+                                            headless::HoldKey(1, kKeyA);  // the first volley in frame 4
                                             StopAfter(10);
                                           },
                                       .each_frame = [&](int present) { std::ofstream(shown) << present; },

@@ -17,6 +17,11 @@
 namespace {
 
 using namespace bomb_testing;
+using platform::kKeyA;
+using platform::kKeyD;
+using platform::kKeyLeft;
+using platform::kKeyRight;
+using platform::kKeySpace;
 using testing_support::RunProgram;
 namespace headless = platform::headless;
 
@@ -41,8 +46,8 @@ TEST_P(VolleyAfterBomb, HoldsSpinPlusOneBullets) {
                                             .script =
                                                 [&] {
                                                   variants::bomb = 1;
-                                                  headless::PressKey(kBombFrame - 1, kSpace);
-                                                  HoldDuring(kA, fire_frame, fire_frame);
+                                                  headless::PressKey(kBombFrame - 1, kKeySpace);
+                                                  HoldDuring(kKeyA, fire_frame, fire_frame);
                                                   StopAfter(fire_frame);
                                                 },
                                             .each_frame =
@@ -76,7 +81,7 @@ TEST(Gun, HeldAFiresOneBulletEveryFourthFrameAroundStraightUp) {
                  {
                      .script =
                          [] {
-                           headless::HoldKey(1, kA);
+                           headless::HoldKey(1, kKeyA);
                            StopAfter(17);
                          },
                      .each_frame =
@@ -105,8 +110,8 @@ TEST(Gun, SpaceWithNoBallDoesNothingAndIsNotRemembered) {
   ASSERT_TRUE(RunProgram(BombShooter(), {
                                             .script =
                                                 [] {
-                                                  headless::PressKey(3, kSpace);  // no ball: nothing
-                                                  headless::PressKey(8, kSpace);  // after a ball: a bomb
+                                                  headless::PressKey(3, kKeySpace);  // no ball: nothing
+                                                  headless::PressKey(8, kKeySpace);  // after a ball: a bomb
                                                   StopAfter(9);
                                                 },
                                             .each_frame =
@@ -138,9 +143,9 @@ TEST(Gun, ABombWhileASpinLastsResetsItAndTheNextVolleyHoldsTen) {
                                             .script =
                                                 [] {
                                                   variants::bomb = 2;
-                                                  headless::PressKey(4, kSpace);
-                                                  headless::PressKey(30, kSpace);
-                                                  HoldDuring(kA, 32, 32);
+                                                  headless::PressKey(4, kKeySpace);
+                                                  headless::PressKey(30, kKeySpace);
+                                                  HoldDuring(kKeyA, 32, 32);
                                                   StopAfter(32);
                                                 },
                                             .each_frame =
@@ -163,9 +168,9 @@ TEST(Gun, SeveralPressesOfDInOneFrameFlipThePolarityOnce) {
   ASSERT_TRUE(RunProgram(BombShooter(), {
                                             .script =
                                                 [] {
-                                                  for (int i = 0; i < 2; ++i) headless::PressKey(2, kD);
-                                                  for (int i = 0; i < 3; ++i) headless::PressKey(5, kD);
-                                                  headless::PressKey(6, kD);
+                                                  for (int i = 0; i < 2; ++i) headless::PressKey(2, kKeyD);
+                                                  for (int i = 0; i < 3; ++i) headless::PressKey(5, kKeyD);
+                                                  headless::PressKey(6, kKeyD);
                                                   StopAfter(8);
                                                 },
                                             .each_frame = [&](int present) { pol[present] = variants::pol; },
@@ -212,8 +217,8 @@ TEST_P(Turning, TurnsTenDegreesPerFrameHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Turning,
-                         ::testing::Values(TurnCase{"Left", {kLeft}, -120}, TurnCase{"Right", {kRight}, -60},
-                                           TurnCase{"Both", {kLeft, kRight}, -90}),
+                         ::testing::Values(TurnCase{"Left", {kKeyLeft}, -120}, TurnCase{"Right", {kKeyRight}, -60},
+                                           TurnCase{"Both", {kKeyLeft, kKeyRight}, -90}),
                          testing_support::NamedByItsName());
 
 }  // namespace

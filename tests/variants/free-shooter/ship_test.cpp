@@ -19,6 +19,10 @@ namespace {
 
 using namespace variants_testing;
 using platform::DrawCall;
+using platform::kKeyDown;
+using platform::kKeyLeft;
+using platform::kKeyRight;
+using platform::kKeyUp;
 using platform::Ref;
 using testing_support::RunProgram;
 using variants::tbullet;
@@ -69,8 +73,9 @@ TEST_P(ShipStops, OneStepBeyondTheBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ShipStops,
-                         ::testing::Values(Stop{"Left", kLeft, 37, {142, 684}}, Stop{"Right", kRight, 39, {902, 684}},
-                                           Stop{"Up", kUp, 69, {512, -6}}, Stop{"Down", kDown, 9, {512, 774}}),
+                         ::testing::Values(Stop{"Left", kKeyLeft, 37, {142, 684}},
+                                           Stop{"Right", kKeyRight, 39, {902, 684}}, Stop{"Up", kKeyUp, 69, {512, -6}},
+                                           Stop{"Down", kKeyDown, 9, {512, 774}}),
                          [](const auto& info) { return info.param.key_name; });
 
 // Keys of both axes together move the ship diagonally; the volley leaves from
@@ -82,8 +87,8 @@ TEST(Ship, MovesDiagonallyAndFiresFromWhereItStoodBefore) {
                                        .script =
                                            [] {
                                              PlayFor(4);
-                                             headless::HoldKey(0, kUp);
-                                             headless::HoldKey(0, kRight);
+                                             headless::HoldKey(0, kKeyUp);
+                                             headless::HoldKey(0, kKeyRight);
                                            },
                                        .each_frame =
                                            [&](int frame) {
@@ -121,8 +126,8 @@ TEST(Ship, TakesABallWhereItMovedTo) {
                                        .script =
                                            [] {
                                              PlayFor(7);
-                                             headless::HoldKey(4, kLeft);
-                                             headless::At(5, {headless::EventType::KeyUp, kLeft});
+                                             headless::HoldKey(4, kKeyLeft);
+                                             headless::At(5, {headless::EventType::KeyUp, kKeyLeft});
                                            },
                                        .each_frame =
                                            [&](int frame) {

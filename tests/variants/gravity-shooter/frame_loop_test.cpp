@@ -24,6 +24,8 @@ namespace {
 
 using namespace variants_testing;
 using platform::DrawCall;
+using platform::kKeyLeft;
+using platform::kKeyRight;
 using testing_support::RunProgram;
 using variants::tbullet;
 using variants::textra;
@@ -220,10 +222,10 @@ std::string PlayTheSameGame() {
                                                   [] {
                                                     PlayFor(1200);
                                                     for (int f = 100; f < 1200; f += 170) {
-                                                      headless::HoldKey(f, kLeft);
-                                                      headless::At(f + 9, {headless::EventType::KeyUp, kLeft});
-                                                      headless::HoldKey(f + 60, kRight);
-                                                      headless::At(f + 63, {headless::EventType::KeyUp, kRight});
+                                                      headless::HoldKey(f, kKeyLeft);
+                                                      headless::At(f + 9, {headless::EventType::KeyUp, kKeyLeft});
+                                                      headless::HoldKey(f + 60, kKeyRight);
+                                                      headless::At(f + 63, {headless::EventType::KeyUp, kKeyRight});
                                                     }
                                                   },
                                               .each_frame =

@@ -13,6 +13,8 @@ namespace {
 
 using namespace variants_testing;
 using platform::DrawCall;
+using platform::kKeyLeft;
+using platform::kKeyRight;
 using testing_support::RunProgram;
 using variants::tbullet;
 using variants::textra;
@@ -75,12 +77,12 @@ TEST(Gun, LeftAndRightTurnItAfterTheVolley) {
                                .script =
                                    [] {
                                      PlayFor(12);
-                                     headless::HoldKey(3, kLeft);  // frames 4 to 8
-                                     headless::At(8, {headless::EventType::KeyUp, kLeft});
-                                     headless::HoldKey(9, kRight);  // frames 10 and 11
-                                     headless::HoldKey(10, kLeft);  // frame 11 with Right
-                                     headless::At(11, {headless::EventType::KeyUp, kLeft});
-                                     headless::At(11, {headless::EventType::KeyUp, kRight});
+                                     headless::HoldKey(3, kKeyLeft);  // frames 4 to 8
+                                     headless::At(8, {headless::EventType::KeyUp, kKeyLeft});
+                                     headless::HoldKey(9, kKeyRight);  // frames 10 and 11
+                                     headless::HoldKey(10, kKeyLeft);  // frame 11 with Right
+                                     headless::At(11, {headless::EventType::KeyUp, kKeyLeft});
+                                     headless::At(11, {headless::EventType::KeyUp, kKeyRight});
                                    },
                                .each_frame =
                                    [&](int frame) {

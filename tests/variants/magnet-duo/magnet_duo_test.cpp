@@ -39,7 +39,7 @@ TEST(MagnetDuo, DTurnsThePlayerBlackFromTheNextFrameOnce) {
       14,
       [] {
         headless::RecordDrawCalls(true);
-        headless::HoldKey(SeenIn(11), kD);
+        headless::HoldKey(SeenIn(11), kKeyD);
       },
       [&](int present) {
         const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");

@@ -70,7 +70,7 @@ TEST(MagnetSolo, DTurnsThePlayerBlueFromTheNextFrame) {
       13,
       [] {
         headless::RecordDrawCalls(true);
-        headless::PressKey(SeenIn(11), kD);
+        headless::PressKey(SeenIn(11), kKeyD);
       },
       [&](int present) {
         const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");

@@ -15,10 +15,10 @@
 namespace {
 
 using platform::DrawCall;
+using platform::kKeyLeft;
+using platform::kKeyRight;
 using switch_testing::Calls;
-using switch_testing::kLeft;
 using switch_testing::kPlayer;
-using switch_testing::kRight;
 using switch_testing::MakeEnemy;
 using switch_testing::PinPlayer;
 using switch_testing::SwitchRun;
@@ -55,7 +55,7 @@ TEST_F(SwitchKeys, MagnetismIsOffAtStartAndThePlayerStillUntilRight) {
   constexpr int kRightPressed = 6;  // seen by frame 7
   std::map<int, Frame> frames;
   ASSERT_TRUE(Run(8, {
-                         .script = [] { headless::PressKey(kRightPressed, kRight); },
+                         .script = [] { headless::PressKey(kRightPressed, kKeyRight); },
                          .each_frame =
                              [&](int present) {
                                frames[present] = Look();
@@ -98,11 +98,18 @@ TEST_F(SwitchKeys, AKeyActsOnTheEnemiesInItsFrameAndOnThePlayersLookInTheNext) {
     Frame before, after;  // the player's look in the key's frame and the next (grey, alpha)
   };
   const Case cases[] = {
-      {"Right switches magnetism on", -1, 1, kRight, 1, 0.1f, {.grey = 255, .alpha = 0.5f}, {.grey = 255, .alpha = 1}},
-      {"Right switches magnetism off", 1, 1, kRight, 0, 0, {.grey = 255, .alpha = 1}, {.grey = 255, .alpha = 0.5f}},
-      {"Left turns a white player black", 1, 1, kLeft, 1, -0.1f, {.grey = 255, .alpha = 1}, {.grey = 0, .alpha = 1}},
-      {"Left turns a black player white", 1, -1, kLeft, 1, 0.1f, {.grey = 0, .alpha = 1}, {.grey = 255, .alpha = 1}},
-      {"Left while magnetism is off", -1, 1, kLeft, 0, 0, {.grey = 255, .alpha = 0.5f}, {.grey = 0, .alpha = 0.5f}},
+      {"Right switches magnetism on",
+       -1,
+       1,
+       kKeyRight,
+       1,
+       0.1f,
+       {.grey = 255, .alpha = 0.5f},
+       {.grey = 255, .alpha = 1}},
+      {"Right switches magnetism off", 1, 1, kKeyRight, 0, 0, {.grey = 255, .alpha = 1}, {.grey = 255, .alpha = 0.5f}},
+      {"Left turns a white player black", 1, 1, kKeyLeft, 1, -0.1f, {.grey = 255, .alpha = 1}, {.grey = 0, .alpha = 1}},
+      {"Left turns a black player white", 1, -1, kKeyLeft, 1, 0.1f, {.grey = 0, .alpha = 1}, {.grey = 255, .alpha = 1}},
+      {"Left while magnetism is off", -1, 1, kKeyLeft, 0, 0, {.grey = 255, .alpha = 0.5f}, {.grey = 0, .alpha = 0.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,11 +147,15 @@ TEST_F(SwitchKeys, AHeldKeyTogglesOnceAndTwoKeysInOneFrameToggleBoth) {
     std::vector<int> pol, aktiv;               // after frames 1 to 6
   };
   const Case cases[] = {
-      {"Right held from frame 3 on", {}, {{2, kRight}}, {1, 1, 1, 1, 1, 1}, {-1, -1, 1, 1, 1, 1}},
-      {"Left pressed twice in frame 3", {{2, kLeft}, {2, kLeft}}, {}, {1, 1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}},
-      {"Left and Right in frame 3", {{2, kLeft}, {2, kRight}}, {}, {1, 1, -1, -1, -1, -1}, {-1, -1, 1, 1, 1, 1}},
+      {"Right held from frame 3 on", {}, {{2, kKeyRight}}, {1, 1, 1, 1, 1, 1}, {-1, -1, 1, 1, 1, 1}},
+      {"Left pressed twice in frame 3",
+       {{2, kKeyLeft}, {2, kKeyLeft}},
+       {},
+       {1, 1, -1, -1, -1, -1},
+       {-1, -1, -1, -1, -1, -1}},
+      {"Left and Right in frame 3", {{2, kKeyLeft}, {2, kKeyRight}}, {}, {1, 1, -1, -1, -1, -1}, {-1, -1, 1, 1, 1, 1}},
       {"Left in frame 3 and again in frame 5",
-       {{2, kLeft}, {4, kLeft}},
+       {{2, kKeyLeft}, {4, kKeyLeft}},
        {},
        {1, 1, -1, -1, 1, 1},
        {-1, -1, -1, -1, -1, -1}},

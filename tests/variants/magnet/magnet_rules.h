@@ -18,6 +18,9 @@
 namespace magnet_testing {
 
 using platform::DrawCall;
+using platform::kKeyD;
+using platform::kKeyLeft;
+using platform::kKeyRight;
 using platform::Ref;
 using variants::textra;
 using variants::tgegner;
@@ -33,7 +36,7 @@ inline void ExpectOnePull(int charge, int pol, bool press_d, int direction) {
   ASSERT_TRUE(Play(
       11,
       [&] {
-        if (press_d) headless::PressKey(SeenIn(11), kD);
+        if (press_d) headless::PressKey(SeenIn(11), kKeyD);
       },
       [&](int present) {
         if (present == 10) {
@@ -306,8 +309,8 @@ inline void ExpectArrowsTurnTheCollisionShape() {
         20,
         [&] {
           headless::RecordDrawCalls(true);
-          for (int key : {kLeft, kRight}) {
-            if ((key == kLeft && !c.left) || (key == kRight && !c.right)) continue;
+          for (int key : {kKeyLeft, kKeyRight}) {
+            if ((key == kKeyLeft && !c.left) || (key == kKeyRight && !c.right)) continue;
             headless::HoldKey(SeenIn(11), key);
             headless::At(SeenIn(20), {headless::EventType::KeyUp, key});
           }
@@ -366,10 +369,10 @@ inline void ExpectTheSameGameEveryRun() {
   // The parent's process id keeps programs tested side by side apart.
   const std::string folder = testing::TempDir() + std::to_string(getpid()) + "-";
   auto some_input = [] {
-    headless::PressKey(SeenIn(320), kD);
-    headless::HoldKey(SeenIn(400), kRight);
-    headless::At(SeenIn(430), {headless::EventType::KeyUp, kRight});
-    headless::PressKey(SeenIn(700), kD);
+    headless::PressKey(SeenIn(320), kKeyD);
+    headless::HoldKey(SeenIn(400), kKeyRight);
+    headless::At(SeenIn(430), {headless::EventType::KeyUp, kKeyRight});
+    headless::PressKey(SeenIn(700), kKeyD);
   };
   // Writes what a run showed into `name`, in the run's own process.
   auto record = [&](const std::string& name, const std::function<void()>& script) {

@@ -24,11 +24,6 @@
 
 namespace magnet_testing {
 
-inline constexpr int kEscape = 27;
-inline constexpr int kLeft = 37;
-inline constexpr int kRight = 39;
-inline constexpr int kD = 68;
-
 // The program under test: its main routine, run in the folder that holds the
 // picture files.
 inline const testing_support::Program kProgram{.main = variants::main};
@@ -43,7 +38,7 @@ inline bool Play(int frames, const std::function<void()>& script, const std::fun
                                                    .script =
                                                        [&] {
                                                          if (script) script();
-                                                         platform::headless::HoldKey(frames, kEscape);
+                                                         platform::headless::HoldKey(frames, platform::kKeyEscape);
                                                        },
                                                    .each_frame =
                                                        [&](int present) {

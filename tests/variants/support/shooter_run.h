@@ -1,7 +1,7 @@
 // Whole runs of the gravity shooter and the free shooter, which share one main
-// routine: the program as the run support takes it, the keys they read, and
-// what a test looks at between frames (the player, the objects of a list,
-// the drawings of the last frame).
+// routine: the program as the run support takes it, and what a test looks at
+// between frames (the player, the objects of a list, the drawings of the last
+// frame).
 //
 // The frame loop presents once per iteration and nothing before it, so
 // present k ends the k-th frame. Input scripted for present k is seen by the
@@ -24,18 +24,12 @@
 
 namespace variants_testing {
 
-inline constexpr int kEscape = 27;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-
 inline const testing_support::Program kShooter{.main = &variants::main};
 
 // A run of `frames` frames (Escape held from the end of the last one) that
 // logs its draw calls.
 inline void PlayFor(int frames) {
-  platform::headless::HoldKey(frames, kEscape);
+  platform::headless::HoldKey(frames, platform::kKeyEscape);
   platform::headless::RecordDrawCalls(true);
 }
 

@@ -6,12 +6,13 @@
 
 namespace bomb_testing {
 
+using platform::kKeyEscape;
 namespace headless = platform::headless;
 using platform::DrawCall;
 
 testing_support::Program BombShooter() { return {.main = variants::main}; }
 
-void StopAfter(int frames) { headless::HoldKey(frames, kEscape); }
+void StopAfter(int frames) { headless::HoldKey(frames, kKeyEscape); }
 
 void HoldDuring(int key, int first, int last) {
   headless::HoldKey(first - 1, key);

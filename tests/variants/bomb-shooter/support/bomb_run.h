@@ -1,7 +1,7 @@
 // Whole runs of the bomb shooter on the headless backend (support/program_run.h),
-// with the keys it reads and a few helpers for scripting them and reading
-// the draw log. The program has no start-up presents: present k ends frame k,
-// and a key scripted at present k is first seen by frame k + 1.
+// with a few helpers for scripting its keys and reading the draw log. The
+// program has no start-up presents: present k ends frame k, and a key
+// scripted at present k is first seen by frame k + 1.
 #pragma once
 
 #include <string>
@@ -11,13 +11,6 @@
 #include "support/program_run.h"
 
 namespace bomb_testing {
-
-inline constexpr int kEscape = 27;
-inline constexpr int kSpace = 32;
-inline constexpr int kLeft = 37;
-inline constexpr int kRight = 39;
-inline constexpr int kA = 65;
-inline constexpr int kD = 68;
 
 // The bomb shooter in the folder that holds its picture files.
 testing_support::Program BombShooter();

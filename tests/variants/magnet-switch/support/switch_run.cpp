@@ -12,6 +12,7 @@
 namespace switch_testing {
 
 using platform::DrawCall;
+using platform::kKeyEscape;
 namespace headless = platform::headless;
 
 void SwitchRun::SetUp() {
@@ -30,7 +31,7 @@ bool SwitchRun::Run(int iterations, testing_support::ProgramRun run) const {
   run.script = [script = std::move(run.script), iterations] {
     headless::RecordDrawCalls(true);
     if (script) script();
-    headless::HoldKey(iterations, kEscape);
+    headless::HoldKey(iterations, kKeyEscape);
   };
   run.each_frame = [each_frame = std::move(run.each_frame)](int present) {
     if (each_frame) each_frame(present);

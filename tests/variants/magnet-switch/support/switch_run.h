@@ -15,10 +15,6 @@
 
 namespace switch_testing {
 
-inline constexpr int kEscape = 27;
-inline constexpr int kLeft = 37;
-inline constexpr int kRight = 39;
-
 // The pictures as the draw log names them.
 inline const std::string kBall = "incbin::bilder/extra.png";
 inline const std::string kPlayer = "incbin::bilder/spieler.png";
