@@ -85,7 +85,8 @@ TEST_P(WaveLevel, EachWaveRaisesTheLevelByAHalfUpToSeven) {
   std::vector<int> wave_frames;
   std::vector<std::string> shown;
   std::vector<float> forces;
-  const void* last_enemy = nullptr;
+  // Held, so that a later enemy cannot come at the address of a destroyed one.
+  platform::Ref<variants::tgegner> last_enemy;
   ASSERT_TRUE(RunProgram(BombShooter(),
                          {
                              .script =
@@ -96,10 +97,9 @@ TEST_P(WaveLevel, EachWaveRaisesTheLevelByAHalfUpToSeven) {
                                  },
                              .each_frame =
                                  [&](int present) {
-                                   const variants::tgegner* newest = nullptr;
-                                   for (const auto* g : platform::Each<variants::tgegner>(variants::gegnerlist))
-                                     newest = g;
-                                   if (newest && newest != last_enemy) {
+                                   variants::tgegner* newest = nullptr;
+                                   for (auto* g : platform::Each<variants::tgegner>(variants::gegnerlist)) newest = g;
+                                   if (newest && newest != last_enemy.get()) {
                                      last_enemy = newest;
                                      wave_frames.push_back(present);
                                      shown.push_back(Texts().at(1).what);
