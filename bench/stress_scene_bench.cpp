@@ -39,7 +39,7 @@ void StressScene(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     scene.DrawFrame();
-    benchmark::DoNotOptimize(platform::headless::Screen().pixels.data());
+    benchmark::DoNotOptimize(platform::headless::Screen().Row(0));
     millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(millis.begin(), millis.end());

@@ -148,10 +148,11 @@ void ClearDrawCalls() { Headless().log.clear(); }
 void OnPresent(std::function<void(int)> hook) { Headless().hook = std::move(hook); }
 
 bool SavePng(const FrameBuffer& frame, const std::string& path) {
+  const std::vector<std::uint32_t> pixels = frame.Pixels();
   if (frame.width <= 0 || frame.height <= 0 ||
-      frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
+      pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
     return false;
-  const std::vector<std::uint8_t> png = EncodePng(frame.pixels.data(), frame.width, frame.height);
+  const std::vector<std::uint8_t> png = EncodePng(pixels.data(), frame.width, frame.height);
   if (png.empty()) return false;  // nothing to write: leave no empty file behind
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

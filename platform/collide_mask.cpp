@@ -1,6 +1,8 @@
 // Builds a picture's solid mask on first use.
 #include "collide_mask.h"
 
+#include "image_caches.h"
+
 namespace platform {
 namespace {
 
@@ -10,11 +12,11 @@ constexpr unsigned kSolidAlpha = 128;
 // the word after the one it starts in.
 int WordsPerRow(int width) { return (width + 63) / 64 + 1; }
 
-void Build(const TImage& image) {
+void Build(const TImage& image, std::vector<std::uint64_t>& mask) {
   const int per_row = WordsPerRow(image.width);
-  image.solid_mask.assign(static_cast<std::size_t>(per_row) * image.height, 0);
+  mask.assign(static_cast<std::size_t>(per_row) * image.height, 0);
   for (int y = 0; y < image.height; ++y) {
-    std::uint64_t* row = image.solid_mask.data() + static_cast<std::size_t>(y) * per_row;
+    std::uint64_t* row = mask.data() + static_cast<std::size_t>(y) * per_row;
     for (int x = 0; x < image.width; ++x) {
       if (AlphaOf(image.At(x, y)) >= kSolidAlpha) row[x >> 6] |= std::uint64_t{1} << (x & 63);
     }
@@ -24,8 +26,9 @@ void Build(const TImage& image) {
 }  // namespace
 
 SolidMask::SolidMask(const TImage& image) : words_per_row_(WordsPerRow(image.width)) {
-  if (image.solid_mask.empty()) Build(image);
-  words_ = image.solid_mask.data();
+  std::vector<std::uint64_t>& mask = CachesOf(image).solid_mask;
+  if (mask.empty()) Build(image, mask);
+  words_ = mask.data();
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // A picture's solid mask: one bit per texel, set where alpha >= 128, rows of
-// 64-bit words, built once per picture and kept in TImage::solid_mask.
+// 64-bit words, built once per picture and kept in the picture's caches (image_caches.h).
 // Reads only; knows nothing of screen placement.
 #pragma once
 

@@ -18,20 +18,19 @@ struct ScreenRect {
   bool Contains(const ScreenRect& r) const { return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h; }
 };
 
+// Pixels are reached by row (Row, At) in either representation; the alpha
+// byte is always 0xff.
 struct FrameBuffer {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // own pixels, row by row from the top; alpha byte is always 0xff
 
   FrameBuffer() = default;
-  FrameBuffer(const FrameBuffer& other) : width(other.width), height(other.height) { other.CopyRowsTo(pixels); }
+  FrameBuffer(const FrameBuffer& other) : width(other.width), height(other.height), pixels_(other.Pixels()) {}
   FrameBuffer& operator=(const FrameBuffer& other) {
     if (this == &other) return *this;
-    std::vector<std::uint32_t> copy;
-    other.CopyRowsTo(copy);
+    pixels_ = other.Pixels();
     width = other.width;
     height = other.height;
-    pixels = std::move(copy);
     borrowed_ = nullptr;
     return *this;
   }
@@ -43,7 +42,15 @@ struct FrameBuffer {
     borrowed_ = nullptr;
     width = w;
     height = h;
-    pixels.assign(static_cast<std::size_t>(w) * h, 0xff000000u);
+    pixels_.assign(static_cast<std::size_t>(w) * h, 0xff000000u);
+    DrawnAll();
+  }
+  // Own pixels of the given size: `packed`, w x h of them row by row from the top.
+  void Assign(int w, int h, std::vector<std::uint32_t> packed) {
+    borrowed_ = nullptr;
+    width = w;
+    height = h;
+    pixels_ = std::move(packed);
     DrawnAll();
   }
 
@@ -54,16 +61,16 @@ struct FrameBuffer {
     for (int y = 0; y < height; ++y) std::copy_n(Row(y), width, memory + static_cast<std::ptrdiff_t>(y) * stride);
     borrowed_ = memory;
     stride_ = stride;
-    pixels.clear();
-    pixels.shrink_to_fit();
+    pixels_.clear();
+    pixels_.shrink_to_fit();
     DrawnAll();
   }
   // As Resize, in borrowed memory.
   void BorrowBlack(std::uint32_t* memory, int w, int h, int stride) {
     width = w;
     height = h;
-    pixels.clear();
-    pixels.shrink_to_fit();
+    pixels_.clear();
+    pixels_.shrink_to_fit();
     borrowed_ = memory;
     stride_ = stride;
     for (int y = 0; y < height; ++y) std::fill_n(Row(y), width, 0xff000000u);
@@ -72,10 +79,12 @@ struct FrameBuffer {
   // Back to pixels of its own, keeping the picture; the borrowed memory may then go.
   void Own() {
     if (!borrowed_) return;
-    CopyRowsTo(pixels);
+    pixels_ = Pixels();
     borrowed_ = nullptr;
   }
   bool Borrowed() const { return borrowed_ != nullptr; }
+  // How many pixels it holds in memory of its own: none while it borrows.
+  std::size_t OwnPixels() const { return pixels_.size(); }
 
   // What has been drawn since the last TakeDrawn, as one rectangle that
   // holds every pixel written (and perhaps a few more): the part of the
@@ -109,18 +118,18 @@ struct FrameBuffer {
   std::uint32_t* Row(int y) { return Base() + static_cast<std::ptrdiff_t>(y) * Stride(); }
   const std::uint32_t* Row(int y) const { return const_cast<FrameBuffer*>(this)->Row(y); }
   int Stride() const { return borrowed_ ? stride_ : width; }  // pixels from one row to the next
-
- private:
-  std::uint32_t* Base() { return borrowed_ ? borrowed_ : pixels.data(); }
-  void CopyRowsTo(std::vector<std::uint32_t>& to) const {
-    if (!borrowed_) {
-      if (&to != &pixels) to = pixels;
-      return;
-    }
+  // A copy of every pixel, row by row from the top with no gap between rows.
+  std::vector<std::uint32_t> Pixels() const {
+    if (!borrowed_) return pixels_;
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) std::copy_n(Row(y), width, rows.data() + static_cast<std::ptrdiff_t>(y) * width);
-    to = std::move(rows);
+    return rows;
   }
+
+ private:
+  std::uint32_t* Base() { return borrowed_ ? borrowed_ : pixels_.data(); }
+
+  std::vector<std::uint32_t> pixels_;  // its own, row by row from the top; empty while it borrows
 
   std::uint32_t* borrowed_ = nullptr;
   int stride_ = 0;

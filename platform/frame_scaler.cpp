@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform_state.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -33,19 +35,14 @@ constexpr int kEight = 9;  // numbers per eight columns in FrameScaler::eights_
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permutevar8x32_epi32(pixels, picks));
   }
 }
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 }  // namespace
 
-void FrameScaler::ScaleRow(const std::uint32_t* in, std::uint32_t* out) const {
+void FrameScaler::ScaleRow(const std::uint32_t* in, std::uint32_t* out, [[maybe_unused]] bool wide) const {
   int x = 0;
 #if defined(__x86_64__)
-  if (HasAvx2()) {
+  if (wide) {
     const int count = static_cast<int>(eights_.size()) / kEight;
     ShowEights(in, out, eights_.data(), count);
     x = 8 * count;
@@ -102,6 +99,7 @@ void FrameScaler::Scale(const FrameBuffer& frame, std::uint32_t* screen, int scr
     barred_h_ = screen_h;
     barred_stride_ = stride;
   }
+  const bool wide = State().lanes.wide;
   const std::size_t row_bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(fit.w);
   int shown = -1;  // the frame row on the screen row above
   for (int y = fit.y; y < fit.y + fit.h; ++y) {
@@ -111,7 +109,7 @@ void FrameScaler::Scale(const FrameBuffer& frame, std::uint32_t* screen, int scr
       std::memcpy(out + fit.x, row_of(y - 1) + fit.x, row_bytes);
       continue;
     }
-    ScaleRow(frame.Row(source_row), out + fit.x);
+    ScaleRow(frame.Row(source_row), out + fit.x, wide);
     shown = source_row;
   }
 }

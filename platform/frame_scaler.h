@@ -23,7 +23,8 @@ class FrameScaler {
   void Scale(const FrameBuffer& frame, std::uint32_t* screen, int screen_w, int screen_h, int stride);
 
  private:
-  void ScaleRow(const std::uint32_t* in, std::uint32_t* out) const;
+  // `wide`: eight columns at a time where they allow it (LaneWidths::wide).
+  void ScaleRow(const std::uint32_t* in, std::uint32_t* out, bool wide) const;
 
   std::vector<int> columns_;  // per column of the fitted rectangle, the frame column it shows
   // Magnified, each eight columns from the left that show frame columns

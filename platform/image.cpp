@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "fatal_exit.h"
+#include "image_caches.h"
 #include "platform.h"
 #include "platform_state.h"
 #include "png_codec.h"
@@ -149,6 +150,14 @@ Image Load(const std::string& path) {
 }
 
 }  // namespace
+
+TImage::TImage() = default;
+TImage::~TImage() = default;
+
+ImageCaches& CachesOf(const TImage& image) {
+  if (!image.caches) image.caches = std::make_unique<ImageCaches>();
+  return *image.caches;
+}
 
 void AutoMidHandle(int enable) { State().auto_mid_handle = enable != 0; }
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-struct RasterTexels;  // raster_texels.h
+struct ImageCaches;  // image_caches.h
 
 // Texels are packed 0xAARRGGBB with straight (not premultiplied) alpha.
 inline constexpr std::uint32_t PackArgb(unsigned a, unsigned r, unsigned g, unsigned b) {
@@ -23,6 +23,9 @@ inline constexpr unsigned BlueOf(std::uint32_t p) { return p & 0xff; }
 
 class TImage : public Object {
  public:
+  TImage();  // out of line, where the caches' type is known
+  ~TImage() override;
+
   std::string source;  // the path it was loaded from, for messages and the draw log
   int width = 0;
   int height = 0;
@@ -30,15 +33,9 @@ class TImage : public Object {
   float handle_y = 0;
   std::vector<std::uint32_t> texels;  // width * height, row by row from the top
 
-  // Cache for ImagesCollide (collide_mask.cpp): one bit per texel, set where
-  // alpha >= 128, built on the first collision test. Empty until then; the
-  // texels must not change once it is built.
-  mutable std::vector<std::uint64_t> solid_mask;
-
-  // Cache for drawing (raster_texels.cpp): an edge-padded copy of the texels
-  // and where they are transparent, built on the first draw. Rebuilt when the
-  // size or the texel vector is replaced; reset it after editing texels in place.
-  mutable std::shared_ptr<const RasterTexels> raster_texels;
+  // What drawing and collision tests build from the texels on first use
+  // (image_caches.h); reset it after editing texels in place.
+  mutable std::unique_ptr<ImageCaches> caches;
 
   std::uint32_t At(int x, int y) const { return texels[static_cast<std::size_t>(y) * width + x]; }
 };

@@ -13,11 +13,18 @@
 #include "draw_state.h"
 #include "frame_buffer.h"
 #include "input.h"
+#include "lane_widths.h"
 #include "random.h"
+#include "raster_scratch.h"
 
 namespace platform {
 
 struct PlatformState {
+  PlatformState() = default;
+  PlatformState(PlatformState&&) = default;
+  PlatformState& operator=(PlatformState&&) = default;
+  ~PlatformState();
+
   std::unique_ptr<Backend> backend;
   FrameBuffer frame;
   DrawState draw;
@@ -32,6 +39,8 @@ struct PlatformState {
   std::map<std::string, std::vector<std::uint8_t>, std::less<>> incbin;
   DrawLog* log = nullptr;   // set by tests that record draw calls
   bool draw_pixels = true;  // off only in headless runs that read the draw log alone
+  LaneWidths lanes;         // kept when a backend is installed: the processor's, or a test's choice
+  raster::Scratch raster;   // reused from draw to draw
 };
 
 PlatformState& State();

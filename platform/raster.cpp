@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform_state.h"
 #include "raster_lanes.h"
 
 namespace platform {
@@ -29,8 +30,9 @@ void RasterClear(FrameBuffer& frame, std::uint32_t colour) {
   const std::uint32_t pixel = colour | 0xff000000u;
   // As many pixels a store as a whole vector register holds: with AVX-512,
   // sixteen clear the frame in about half the time of narrower stores.
-  raster::AtWidest(
-      [&]<typename V>(V) { Fill<raster::VectorOf<std::uint32_t, 2 * raster::kPixelsIn<V>>>(frame, pixel); });
+  raster::AtWidest(State().lanes, [&]<typename V>(V) {
+    Fill<raster::VectorOf<std::uint32_t, 2 * raster::kPixelsIn<V>>>(frame, pixel);
+  });
   frame.DrawnAll();
 }
 

@@ -16,32 +16,15 @@
 #include <cstring>
 #include <vector>
 
+#include "platform_state.h"
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
 namespace platform::raster {
 namespace {
 
-// Reused from draw to draw (the platform runs on one thread).
-struct Tables {
-  std::vector<Footprint> columns;       // per covered column, left to right
-  std::vector<Footprint> rows;          // per covered row, top to bottom
-  std::vector<std::uint32_t> filtered;  // magnified: one row's two texel rows blended
-
-  // Magnified: runs of neighbouring columns that share a footprint, and each
-  // column's weight of the right texel, in four lanes.
-  struct Run {
-    int index;       // the footprint's left texel, padded
-    int begin, end;  // columns, counted from the first covered one
-  };
-  std::vector<Run> runs;
-  std::vector<std::uint16_t> weights;
-};
-
-Tables& Scratch() {
-  static Tables tables;
-  return tables;
-}
+// The filter tables, reused from draw to draw (raster_scratch.h).
+using Tables = AlignedTables;
 
 // Whether footprints step one texel at a time with no fraction.
 bool OneToOne(const std::vector<Footprint>& footprints) {
@@ -270,13 +253,14 @@ void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, P
 
 template <BlendKind kKind>
 void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink,
-                   AlignedWay way) {
+                   AlignedWay way, PlatformState& state) {
   const TexelRect reach = ReachOf(texels);
   const PixelSpan columns = placement.Columns(reach, frame.width);
   const PixelSpan rows = placement.CoveredRows(reach, frame.height);
   if (columns.Empty() || rows.Empty()) return;
 
-  Tables& tables = Scratch();
+  Tables& tables = state.raster.aligned;
+  const LaneWidths lanes = state.lanes;
   tables.columns.resize(static_cast<std::size_t>(columns.Size()));
   for (int i = 0; i < columns.Size(); ++i) {
     const double u = placement.U(columns.begin + i, rows.begin);
@@ -293,12 +277,12 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   if (way == AlignedWay::kPerPixel) {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   } else if (OneToOne(tables.columns) && OneToOne(tables.rows)) {
-    AtWidest([&]<typename V>(V) { Copy<kKind, V>(frame, texels, columns, rows, tables, ink); });
+    AtWidest(lanes, [&]<typename V>(V) { Copy<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else if (Shifted(tables.columns)) {
-    AtWidest([&]<typename V>(V) { Shift<kKind, V>(frame, texels, columns, rows, tables, ink); });
+    AtWidest(lanes, [&]<typename V>(V) { Shift<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else if (columns.Size() > texel_columns) {
     PrepareRuns(tables);
-    AtWidest([&]<typename V>(V) { Magnified<kKind, V>(frame, texels, columns, rows, tables, ink); });
+    AtWidest(lanes, [&]<typename V>(V) { Magnified<kKind, V>(frame, texels, columns, rows, tables, ink); });
   } else {
     Direct<kKind>(frame, texels, columns, rows, tables, ink);
   }
@@ -308,13 +292,14 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
 
 void DrawAligned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink,
                  AlignedWay way) {
+  PlatformState& state = State();
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink, way);
+      return DrawAlignedAs<BlendKind::kMask>(frame, texels, placement, ink, way, state);
     case BlendKind::kAlpha:
-      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink, way);
+      return DrawAlignedAs<BlendKind::kAlpha>(frame, texels, placement, ink, way, state);
     case BlendKind::kAdditive:
-      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink, way);
+      return DrawAlignedAs<BlendKind::kAdditive>(frame, texels, placement, ink, way, state);
   }
 }
 

@@ -35,6 +35,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform_state.h"
 #include "raster_image_paths.h"
 #include "raster_sample.h"
 
@@ -100,19 +101,6 @@ void Apart(const Pairs<kPixelsIn<V>>& pairs, V& left, V& right) {
 inline void Apart(const Pairs<2>& pairs, Lanes& left, Lanes& right) {
   left = WidenLow(pairs.two[0]);
   right = WidenHigh(pairs.two[0]);
-}
-
-// Where a row's drawing starts: its covered pixels and the filter
-// coordinates of the first of them.
-struct RowStart {
-  int py, begin, end;
-  std::int64_t u, v;
-};
-
-// Reused from draw to draw (the platform runs on one thread).
-std::vector<RowStart>& RowStarts() {
-  static std::vector<RowStart> starts;
-  return starts;
 }
 
 // Every row's start, worked out before any pixel is drawn (so that they do
@@ -231,9 +219,9 @@ void DrawRow(std::uint32_t* row, const RowStart& start, const Walk& walk, const 
 }
 
 template <BlendKind kKind, typename V>
-void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink) {
+void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink ink,
+                  std::vector<RowStart>& starts) {
   const Walk walk{texels.padded.data(), texels.stride, FilterStep(placement.UStep()), FilterStep(placement.VStep())};
-  std::vector<RowStart>& starts = RowStarts();
   const std::size_t found = FindRowStarts<V>(texels, placement, frame, placement.Rows(ReachOf(texels), frame.height),
                                              walk.du, walk.dv, starts);
   for (std::size_t r = 0; r < found; ++r) {
@@ -242,21 +230,25 @@ void DrawTurnedAs(FrameBuffer& frame, const RasterTexels& texels, const Placemen
   }
 }
 
+// The row starts are reused from draw to draw (raster_scratch.h).
 template <BlendKind kKind>
-void DrawTurnedAtWidest(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
-  AtWidest([&]<typename V>(V) { DrawTurnedAs<kKind, V>(frame, texels, placement, ink); });
+void DrawTurnedAtWidest(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink,
+                        PlatformState& state) {
+  std::vector<RowStart>& starts = state.raster.row_starts;
+  AtWidest(state.lanes, [&]<typename V>(V) { DrawTurnedAs<kKind, V>(frame, texels, placement, ink, starts); });
 }
 
 }  // namespace
 
 void DrawTurned(FrameBuffer& frame, const RasterTexels& texels, const Placement& placement, const Ink& ink) {
+  PlatformState& state = State();
   switch (ink.kind) {
     case BlendKind::kMask:
-      return DrawTurnedAtWidest<BlendKind::kMask>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kMask>(frame, texels, placement, ink, state);
     case BlendKind::kAlpha:
-      return DrawTurnedAtWidest<BlendKind::kAlpha>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kAlpha>(frame, texels, placement, ink, state);
     case BlendKind::kAdditive:
-      return DrawTurnedAtWidest<BlendKind::kAdditive>(frame, texels, placement, ink);
+      return DrawTurnedAtWidest<BlendKind::kAdditive>(frame, texels, placement, ink, state);
   }
 }
 

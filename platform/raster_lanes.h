@@ -6,7 +6,7 @@
 //
 // Hot loops also come in a form four pixels wide (WideLanes), built for AVX2,
 // and one eight pixels wide (WiderLanes), built for AVX-512, each taken at
-// run time where the processor has it (WideLanesInUse, WiderLanesInUse). All
+// run time where the processor has it (LaneWidths). All
 // widths do the same arithmetic lane by lane, so they give the same pixels.
 #pragma once
 
@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "lane_widths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -274,26 +276,6 @@ inline void StoreFirst(V lanes, std::uint32_t* pixels, int count) {
 }
 #endif
 
-// Whether the four-pixel form runs (AVX2 on this processor), and the
-// eight-pixel form (AVX-512 with byte and word lanes). Tests turn them off
-// to hold the narrower forms to the same pixels.
-inline bool& WideLanesInUse() {
-#if defined(__x86_64__)
-  static bool in_use = __builtin_cpu_supports("avx2");
-#else
-  static bool in_use = false;
-#endif
-  return in_use;
-}
-inline bool& WiderLanesInUse() {
-#if defined(__x86_64__)
-  static bool in_use = __builtin_cpu_supports("avx512bw");
-#else
-  static bool in_use = false;
-#endif
-  return in_use;
-}
-
 // How the last pixels of a row, fewer than one step, are drawn at eight
 // pixels a step: one step of four where four are left, then single pixels;
 // or one masked step of eight or of four (see LoadFirst), which pays where a
@@ -323,7 +305,7 @@ inline void AlongRow(int i, int end, Step step, One one) {
 }
 
 // Calls way(V{}), a drawing way for any lanes V, at the widest lanes that
-// run here. The four-pixel (eight-pixel) form is built for AVX2 (AVX-512)
+// `lanes` lets run. The four-pixel (eight-pixel) form is built for AVX2 (AVX-512)
 // with everything it calls inlined into it, so its vectors never cross a call.
 #if defined(__x86_64__)
 template <typename Way>
@@ -336,10 +318,10 @@ template <typename Way>
 }
 #endif
 template <typename Way>
-void AtWidest(const Way& way) {
+void AtWidest(const LaneWidths& lanes, const Way& way) {
 #if defined(__x86_64__)
-  if (WiderLanesInUse()) return AtEightPixels(way);
-  if (WideLanesInUse()) return AtFourPixels(way);
+  if (lanes.wider) return AtEightPixels(way);
+  if (lanes.wide) return AtFourPixels(way);
 #endif
   way(Lanes{});
 }

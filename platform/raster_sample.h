@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "raster_lanes.h"
+#include "raster_scratch.h"
 
 namespace platform::raster {
 
@@ -26,13 +27,6 @@ inline std::int64_t FilterCoordinate(double t, int size) {
 inline std::int64_t FilterStep(double step) {
   return std::abs(step) < 1048576.0 ? std::llround(step * 4294967296.0) : 0;
 }
-
-// The left (top) texel of a footprint, padded, and the weight of its right
-// (bottom) neighbour, 0..255.
-struct Footprint {
-  int index = 0;
-  unsigned frac = 0;
-};
 
 // `size` is the picture's width (height): indices stay within [0, size].
 inline Footprint Split(std::int64_t coordinate, int size) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "image_caches.h"
+
 namespace platform {
 namespace {
 
@@ -51,12 +53,13 @@ std::shared_ptr<const RasterTexels> Prepare(const TImage& image) {
 }  // namespace
 
 const RasterTexels& PreparedTexels(const TImage& image) {
-  const RasterTexels* t = image.raster_texels.get();
+  std::shared_ptr<const RasterTexels>& prepared = CachesOf(image).raster_texels;
+  const RasterTexels* t = prepared.get();
   if (!t || t->width != image.width || t->height != image.height || t->source != image.texels.data() ||
       t->source_size != image.texels.size()) {
-    image.raster_texels = Prepare(image);
+    prepared = Prepare(image);
   }
-  return *image.raster_texels;
+  return *prepared;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // A picture's texels prepared for drawing: a copy with a one-texel border
 // that repeats the edge, so bilinear filtering with clamp-to-edge needs no
 // clamping, and where the picture is transparent, so drawing can skip it.
-// Made once per picture, on its first draw, and kept in TImage::raster_texels.
+// Made once per picture, on its first draw, and kept in the picture's caches (image_caches.h).
 #pragma once
 
 #include <cstddef>

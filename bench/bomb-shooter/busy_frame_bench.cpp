@@ -75,7 +75,7 @@ void BombShooterBusyFrame(benchmark::State& state) {
     ticks = 0;
     state.ResumeTiming();
     variants::RunningFrame(ticks, bg);
-    benchmark::DoNotOptimize(headless::Screen().pixels.data());
+    benchmark::DoNotOptimize(headless::Screen().Row(0));
   }
   // What the last frame left: the volley it fired, the hits it made.
   state.counters["bullets_after"] = static_cast<double>(variants::bulletlist->Count());

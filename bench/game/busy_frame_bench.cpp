@@ -66,7 +66,7 @@ void BusyGameFrame(benchmark::State& state) {
     GCCollect();
     state.ResumeTiming();
     game::RunningFrame(ticks, *display, glow);
-    benchmark::DoNotOptimize(headless::Screen().pixels.data());
+    benchmark::DoNotOptimize(headless::Screen().Row(0));
   }
 }
 BENCHMARK(BusyGameFrame)->Unit(benchmark::kMillisecond);

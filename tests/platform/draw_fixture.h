@@ -59,7 +59,8 @@ class DrawTest : public ::testing::Test {
   // since the last Background() as the check wanted it.
   void SaveFrame(const std::string& label) {
     platform::FrameBuffer expected = Screen();
-    for (const auto& [index, pixel] : corrections_) expected.pixels[index] = pixel;
+    for (const auto& [index, pixel] : corrections_)
+      expected.Row(static_cast<int>(index) / expected.width)[static_cast<int>(index) % expected.width] = pixel;
     SaveFrames(label, Screen(), expected);
   }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw_fixture.h"
+#include "platform_state.h"
 #include "raster.h"
 #include "raster_image_paths.h"
 
@@ -48,8 +49,8 @@ struct Expected {
 };
 
 void Reference(const platform::FrameBuffer& before, const platform::TImage& image, const Placed& p, Expected& out) {
-  out.pixels = before.pixels;
-  out.loose.assign(before.pixels.size(), 0);
+  out.pixels = before.Pixels();
+  out.loose.assign(out.pixels.size(), 0);
   const double radians = p.rotation * std::numbers::pi / 180.0;
   const double c = std::cos(radians), s = std::sin(radians);
   const double alpha = std::clamp(static_cast<double>(p.alpha), 0.0, 1.0);
@@ -101,7 +102,7 @@ void Reference(const platform::FrameBuffer& before, const platform::TImage& imag
       std::uint32_t result = 0xff000000u;
       for (int k = 0; k < 3; ++k) {
         const double src = sample[k] * tint[k];
-        double dst = (before.pixels[i] >> (8 * k)) & 255;
+        double dst = (before.At(px, py) >> (8 * k)) & 255;
         if (p.blend == 1) {
           if (a >= 0.5) dst = src;
         } else if (p.blend == 4) {
@@ -221,9 +222,10 @@ TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
     Reference(before, *picture, p, expected);
     const platform::FrameBuffer& after = Screen();
     int wrong = 0, worst = 0;
+    const std::vector<std::uint32_t> got = after.Pixels();
     for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
       if (expected.loose[i]) continue;
-      const int d = Difference(after.pixels[i], expected.pixels[i]);
+      const int d = Difference(got[i], expected.pixels[i]);
       worst = std::max(worst, d);
       if (d > kTolerance && ++wrong <= 3)
         ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % kWidth << ", " << i / kWidth << ") off by " << d;
@@ -231,7 +233,7 @@ TEST_F(DrawTest, PicturesMatchTheDrawingRulesOnRandomCases) {
     if (wrong > 0) {
       ADD_FAILURE() << Describe(*picture, p) << ": " << wrong << " pixels off, worst by " << worst;
       platform::FrameBuffer wanted = after;
-      wanted.pixels = expected.pixels;
+      wanted.Assign(after.width, after.height, expected.pixels);
       SaveFrames("case " + std::to_string(n), after, wanted);
     }
     worst_of_all = std::max(worst_of_all, worst);
@@ -252,18 +254,20 @@ platform::DrawState StateOf(const Placed& p) {
 
 platform::FrameBuffer NoiseFrame(std::mt19937& random, int width, int height) {
   platform::FrameBuffer frame;
-  frame.Resize(width, height);
-  for (std::uint32_t& pixel : frame.pixels) pixel = 0xff000000u | (random() & 0xffffffu);
+  std::vector<std::uint32_t> noise(static_cast<std::size_t>(width) * height);
+  for (std::uint32_t& pixel : noise) pixel = 0xff000000u | (random() & 0xffffffu);
+  frame.Assign(width, height, std::move(noise));
   return frame;
 }
 
 // How many pixels of two frames differ, the first few reported.
 int DifferingPixels(const platform::FrameBuffer& got, const platform::FrameBuffer& want, const std::string& what) {
   int wrong = 0;
-  for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-    if (got.pixels[i] != want.pixels[i] && ++wrong <= 3)
+  const std::vector<std::uint32_t> got_pixels = got.Pixels(), want_pixels = want.Pixels();
+  for (std::size_t i = 0; i < got_pixels.size(); ++i) {
+    if (got_pixels[i] != want_pixels[i] && ++wrong <= 3)
       ADD_FAILURE() << what << ": pixel (" << i % got.width << ", " << i / got.width << ") is " << std::hex
-                    << got.pixels[i] << ", not " << want.pixels[i] << std::dec;
+                    << got_pixels[i] << ", not " << want_pixels[i] << std::dec;
   }
   return wrong;
 }
@@ -302,8 +306,9 @@ TEST(RasterPathsTest, UnturnedWaysMatchTheGeneralWay) {
     // One to one, both ways step by whole texels: no rounding can differ.
     const int tolerance = n % 2 == 0 ? 0 : 1;
     int wrong = 0;
-    for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
-      const int d = Difference(fast.pixels[i], general.pixels[i]);
+    const std::vector<std::uint32_t> fast_pixels = fast.Pixels(), general_pixels = general.Pixels();
+    for (std::size_t i = 0; i < fast_pixels.size(); ++i) {
+      const int d = Difference(fast_pixels[i], general_pixels[i]);
       if (d > tolerance && ++wrong <= 3)
         ADD_FAILURE() << Describe(*picture, p) << ": pixel (" << i % 320 << ", " << i / 320 << ") differs by " << d;
     }
@@ -363,8 +368,8 @@ TEST(RasterPathsTest, ShiftedPicturesMatchPerPixelFilteringExactly) {
 // every ink: the very same pixels.
 TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
   namespace raster = platform::raster;
-  bool& wide = raster::WideLanesInUse();
-  bool& wider = raster::WiderLanesInUse();
+  bool& wide = platform::State().lanes.wide;
+  bool& wider = platform::State().lanes.wider;
   if (!wide) GTEST_SKIP() << "this processor has no AVX2";
   const bool eight_pixels = wider;
   std::mt19937 random(9090);
@@ -421,8 +426,8 @@ TEST(RasterPathsTest, WiderWaysMatchTwoPixelWaysExactly) {
 // Clearing sets every pixel to the opaque colour, whatever the frame's width
 // leaves after the widest stores, at every lane width this processor has.
 TEST(RasterPathsTest, ClearSetsEveryPixelAtEveryWidth) {
-  bool& wide = platform::raster::WideLanesInUse();
-  bool& wider = platform::raster::WiderLanesInUse();
+  bool& wide = platform::State().lanes.wide;
+  bool& wider = platform::State().lanes.wider;
   const bool four_pixels = wide, eight_pixels = wider;
   struct Width {
     bool wide, wider;
@@ -438,8 +443,9 @@ TEST(RasterPathsTest, ClearSetsEveryPixelAtEveryWidth) {
       wide = stores.wide, wider = stores.wider;
       platform::RasterClear(frame, 0x12345678u);
       wide = four_pixels, wider = eight_pixels;
-      const auto wrong = std::count_if(frame.pixels.begin(), frame.pixels.end(),
-                                       [](std::uint32_t pixel) { return pixel != 0xff345678u; });
+      const std::vector<std::uint32_t> pixels = frame.Pixels();
+      const auto wrong =
+          std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel != 0xff345678u; });
       EXPECT_EQ(wrong, 0) << "width " << width << ", " << stores.name;
     }
   }

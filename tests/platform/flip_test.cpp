@@ -100,14 +100,14 @@ TEST(Flip, FrameBufferKeepsItsPixelsAfterPresenting) {
   platform::SetColor(250, 200, 100);
   platform::DrawLine(100, 100, 300, 100);
   platform::DrawText("KEPT", 100, 200);
-  const std::vector<std::uint32_t> drawn = headless::Screen().pixels;
+  const std::vector<std::uint32_t> drawn = headless::Screen().Pixels();
   ASSERT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), std::ssize(drawn)) << "nothing drawn";
 
   platform::Flip();
-  EXPECT_TRUE(headless::Screen().pixels == drawn) << "the frame buffer changed when it was presented";
-  EXPECT_TRUE(headless::LastPresented().pixels == drawn);
+  EXPECT_TRUE(headless::Screen().Pixels() == drawn) << "the frame buffer changed when it was presented";
+  EXPECT_TRUE(headless::LastPresented().Pixels() == drawn);
   platform::Flip();  // presented again, nothing drawn in between
-  EXPECT_TRUE(headless::LastPresented().pixels == drawn);
+  EXPECT_TRUE(headless::LastPresented().Pixels() == drawn);
 }
 
 // A long run turns the history off: nothing then grows by the frame.

@@ -90,7 +90,7 @@ TEST(FrameBufferTest, DrawsIntoBorrowedMemoryAndTakesThePictureBack) {
   EXPECT_EQ(memory[static_cast<std::size_t>(1) * stride + 4], 0xffabcdefu) << "drawn in place";
   const FrameBuffer copy = frame;
   EXPECT_FALSE(copy.Borrowed());
-  EXPECT_EQ(copy.pixels.size(), 20u);
+  EXPECT_EQ(copy.OwnPixels(), 20u);
   EXPECT_EQ(copy.At(4, 1), 0xffabcdefu);
 
   frame.Own();
@@ -98,13 +98,13 @@ TEST(FrameBufferTest, DrawsIntoBorrowedMemoryAndTakesThePictureBack) {
   memory.assign(memory.size(), 0);  // the lender's memory may go now
   EXPECT_EQ(frame.At(4, 1), 0xffabcdefu);
   EXPECT_EQ(frame.At(3, 2), drawn.At(3, 2));
-  EXPECT_EQ(frame.pixels.size(), 20u);
+  EXPECT_EQ(frame.OwnPixels(), 20u);
 
   // A new display: straight into the lender's memory, black, nothing else touched.
   memory.assign(memory.size(), kUntouched);
   frame.BorrowBlack(memory.data(), 6, 3, stride);
   EXPECT_TRUE(frame.Borrowed());
-  EXPECT_TRUE(frame.pixels.empty());
+  EXPECT_EQ(frame.OwnPixels(), 0u);
   EXPECT_EQ(frame.width, 6);
   EXPECT_EQ(frame.height, 3);
   for (int i = 0; i < stride * 4; ++i)

@@ -31,9 +31,9 @@ class SavePngTest : public ::testing::Test {
 
 TEST_F(SavePngTest, ASavedFrameReadsBackPixelForPixel) {
   platform::FrameBuffer frame;
-  frame.Resize(7, 3);
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i)
-    frame.pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 0x0a0b0c);
+  std::vector<std::uint32_t> pixels(7 * 3);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 0x0a0b0c);
+  frame.Assign(7, 3, pixels);
   const std::string path = PathOf("frame.png");
   ASSERT_TRUE(platform::headless::SavePng(frame, path));
 
@@ -44,14 +44,13 @@ TEST_F(SavePngTest, ASavedFrameReadsBackPixelForPixel) {
   ASSERT_TRUE(platform::DecodePng(bytes.data(), bytes.size(), decoded, reason)) << reason;
   EXPECT_EQ(decoded.width, 7);
   EXPECT_EQ(decoded.height, 3);
-  EXPECT_EQ(decoded.texels, frame.pixels);
+  EXPECT_EQ(decoded.texels, frame.Pixels());
 }
 
 TEST_F(SavePngTest, AFrameThatCannotBeSavedIsReportedAndLeavesNoFile) {
   platform::FrameBuffer empty;
   platform::FrameBuffer short_of_pixels;
-  short_of_pixels.Resize(4, 4);
-  short_of_pixels.pixels.resize(10);
+  short_of_pixels.Assign(4, 4, std::vector<std::uint32_t>(10));
   platform::FrameBuffer fine;
   fine.Resize(2, 2);
   struct Case {

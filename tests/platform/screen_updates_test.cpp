@@ -22,7 +22,7 @@ class ScreenUpdatesTest : public ::testing::Test {
     frame_.Resize(64, 48);
     frame_.TakeDrawn();
     screen_.Resize(64, 48);
-    for (std::uint32_t& p : screen_.pixels) p = 0xdeadbeefu;  // whatever the screen held before
+    screen_.Assign(64, 48, std::vector<std::uint32_t>(64 * 48, 0xdeadbeefu));  // whatever the screen held before
   }
 
   // Fills a rectangle of the frame with `colour`, reporting it drawn.
@@ -37,7 +37,7 @@ class ScreenUpdatesTest : public ::testing::Test {
     const ScreenRect sent = updates_.Next(frame_, frame_.TakeDrawn());
     for (int y = sent.y; y < sent.y + sent.h; ++y)
       for (int x = sent.x; x < sent.x + sent.w; ++x) screen_.Row(y)[x] = frame_.At(x, y);
-    EXPECT_EQ(screen_.pixels, frame_.pixels) << "after " << step;
+    EXPECT_EQ(screen_.Pixels(), frame_.Pixels()) << "after " << step;
     return sent;
   }
 

@@ -195,11 +195,9 @@ std::optional<platform::FrameBuffer> Xvfb::Screenshot(WindowId window) const {
     last_failure_ = "screenshot: " + reason;
     return std::nullopt;
   }
+  for (std::uint32_t& p : decoded.texels) p |= 0xff000000u;
   platform::FrameBuffer frame;
-  frame.width = decoded.width;
-  frame.height = decoded.height;
-  frame.pixels = std::move(decoded.texels);
-  for (std::uint32_t& p : frame.pixels) p |= 0xff000000u;
+  frame.Assign(decoded.width, decoded.height, std::move(decoded.texels));
   return frame;
 }
 
