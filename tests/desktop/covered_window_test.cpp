@@ -58,8 +58,12 @@ class CoveredGame : public ::testing::TestWithParam<const char*> {
                                     const std::string& tag, std::chrono::milliseconds covered = kCovered) {
     const ScreenArea on_screen{origin_x_ + area.x, origin_y_ + area.y, area.width, area.height};
     ASSERT_TRUE(testing_support::CoverFor(screen_.display(), on_screen, covered));
+    // Looked at halfway through the time allowed, and again until it is up:
+    // a picture taken right away could come before even a prompt repaint,
+    // and on a busy machine the next might be taken only after the time.
+    std::this_thread::sleep_for(kRepaintedWithin / 2);
     FrameBuffer shot;
-    const bool repainted = screen_.WaitForScreen(window_, shown, kRepaintedWithin, shot);
+    const bool repainted = screen_.WaitForScreen(window_, shown, kRepaintedWithin / 2, shot);
     if (shot.width == 0) FAIL() << "no picture of the window: " << screen_.last_failure();
     testing_support::SaveForInspection(shot, tag + "-uncovered");
     EXPECT_TRUE(repainted) << CountNear(shot, area.x, area.y, area.x + area.width, area.y + area.height, kCoverColour,
@@ -94,16 +98,20 @@ TEST_P(CoveredGame, TitleAndPauseShowAgainOnceUncovered) {
   ASSERT_TRUE(screen_.Tap(window_, "a"));
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(screen_.Tap(window_, "space"));
-  // "PAUSE" builds up over the frozen picture until it stands still.
-  std::this_thread::sleep_for(1s);
-  FrameBuffer paused;
+  // "PAUSE" builds up over the frozen picture, at whatever alpha the last
+  // frame left, until it stands still: the picture to cover is the one that
+  // no longer changes.
+  const ScreenArea pause_sign{400, 260, 260, 140};
+  FrameBuffer paused, settled;
   ASSERT_TRUE(screen_.WaitForScreen(
       window_,
-      [](const FrameBuffer& s) {
-        return CountNear(s, 450, 300, 450 + 5 * 24, 348, {255, 255, 255}, 30) > 400;
+      [&](const FrameBuffer& s) {
+        const bool still = Changed(paused, s, pause_sign) == 0;
+        paused = s;
+        return still && CountNear(s, 450, 300, 450 + 5 * 24, 348, {255, 255, 255}, 30) > 400;
       },
-      5s, paused));
-  ASSERT_NO_FATAL_FAILURE(ExpectRepaintedAfterCovering(paused, {400, 260, 260, 140}, tag + "-pause"));
+      10s, settled));
+  ASSERT_NO_FATAL_FAILURE(ExpectRepaintedAfterCovering(settled, pause_sign, tag + "-pause"));
 
   // The farewell stands for a second, while the game spins on its clock:
   // covered for a moment of it, it shows again before the game ends.
