@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +14,6 @@ namespace platform {
 namespace {
 
 void WriteLine(std::string_view line) {
-  // One line however the end goes: a second failure on the way out (memory
-  // still short while the exit handlers run) ends the process all the same,
-  // but says nothing more.
-  static std::atomic<bool> written{false};
-  if (written.exchange(true)) return;
   // A reader that went away must not turn status 1 into death by SIGPIPE.
   ::signal(SIGPIPE, SIG_IGN);
   std::fflush(stderr);  // whatever stdio holds goes first
