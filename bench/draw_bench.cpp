@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "headless.h"
-#include "platform.h"
-#include "stress_scene.h"
+#include "bench/stress_scene.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 

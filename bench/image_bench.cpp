@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
-#include "png_codec.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/png_codec.h"
 
 namespace {
 

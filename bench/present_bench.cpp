@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "backend.h"
-#include "frame_scaler.h"
-#include "headless.h"
-#include "platform.h"
-#include "platform_state.h"
+#include "platform/backend.h"
+#include "platform/frame_scaler.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 std::unique_ptr<Backend> MakeSdlBackend();

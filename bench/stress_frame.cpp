@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "headless.h"
-#include "platform.h"
-#include "stress_scene.h"
+#include "bench/stress_scene.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

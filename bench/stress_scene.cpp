@@ -1,5 +1,5 @@
 // Reading and drawing the stress scene (see stress_scene.h).
-#include "stress_scene.h"
+#include "bench/stress_scene.h"
 
 #include <fstream>
 #include <map>

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
-#include "stress_scene.h"
+#include "bench/stress_scene.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 

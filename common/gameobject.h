@@ -5,7 +5,7 @@
 // pictures and texts in reverse declaration order.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 class tgameobject : public platform::Object {
  public:

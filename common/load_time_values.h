@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "object.h"
+#include "platform/platform.h"
 
 namespace common {
 

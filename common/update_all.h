@@ -3,8 +3,8 @@
 // itself, and objects appended meanwhile are reached later in the same walk.
 #pragma once
 
-#include "gameobject.h"
-#include "platform.h"
+#include "common/gameobject.h"
+#include "platform/platform.h"
 
 namespace common {
 

@@ -1,5 +1,5 @@
 // Chunk-aware mutations: CRC repair and mutating image data below deflate.
-#include "chunk_repair.h"
+#include "fuzz/chunk_repair.h"
 
 #include <zlib.h>
 

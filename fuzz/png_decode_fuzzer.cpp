@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "chunk_repair.h"
-#include "png_codec.h"
-#include "png_file.h"
+#include "fuzz/chunk_repair.h"
+#include "platform/png_codec.h"
+#include "platform/png_file.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 

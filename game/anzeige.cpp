@@ -1,7 +1,7 @@
-#include "anzeige.h"
+#include "game/anzeige.h"
 
-#include "settings.h"
-#include "state.h"
+#include "game/settings.h"
+#include "game/state.h"
 
 namespace game {
 

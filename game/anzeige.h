@@ -2,7 +2,7 @@
 // globals as the previous frame left them and fades after each event.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace game {
 

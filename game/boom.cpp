@@ -1,6 +1,6 @@
-#include "boom.h"
+#include "game/boom.h"
 
-#include "state.h"
+#include "game/state.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // shared by the whole burst.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // from one of the other, grows in, pulses, and is collected on contact.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "gegner.h"
+#include "game/gegner.h"
 
-#include "boom.h"
-#include "pull.h"
-#include "settings.h"
-#include "spieler.h"
-#include "state.h"
-#include "typo.h"
+#include "common/pull.h"
+#include "game/boom.h"
+#include "game/settings.h"
+#include "game/spieler.h"
+#include "game/state.h"
+#include "game/typo.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // and bursts when it touches the player.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

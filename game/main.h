@@ -1,7 +1,7 @@
 // The game's main routine: start-up, title, the frame loop, exit.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "pfeil.h"
+#include "game/pfeil.h"
 
-#include "state.h"
+#include "game/state.h"
 
 namespace game {
 

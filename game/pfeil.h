@@ -2,7 +2,7 @@
 // in that enemy's colour, fading out while the enemy approaches.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "screens.h"
+#include "game/screens.h"
 
-#include "platform.h"
-#include "settings.h"
+#include "game/settings.h"
+#include "platform/platform.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "spieler.h"
+#include "game/spieler.h"
 
-#include "settings.h"
-#include "spielerfx.h"
-#include "state.h"
+#include "game/settings.h"
+#include "game/spielerfx.h"
+#include "game/state.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // what only the player needs and a copy of the position for overlap tests.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

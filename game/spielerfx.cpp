@@ -1,6 +1,6 @@
-#include "spielerfx.h"
+#include "game/spielerfx.h"
 
-#include "state.h"
+#include "game/state.h"
 
 namespace game {
 

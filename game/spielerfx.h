@@ -2,7 +2,7 @@
 // where it was dropped. Harder games leave more opaque, longer trails.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "state.h"
+#include "game/state.h"
 
-#include "load_time_values.h"
+#include "common/load_time_values.h"
 
 namespace game {
 

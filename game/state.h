@@ -3,7 +3,7 @@
 // them while the program runs.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "typo.h"
+#include "game/typo.h"
 
-#include "state.h"
+#include "game/state.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame_buffer.h"
-#include "input.h"
+#include "platform/frame_buffer.h"
+#include "platform/input.h"
 
 namespace platform {
 

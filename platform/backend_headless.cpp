@@ -5,9 +5,9 @@
 #include <list>
 #include <stdexcept>
 
-#include "headless.h"
-#include "platform_state.h"
-#include "png_codec.h"
+#include "platform/headless.h"
+#include "platform/platform_state.h"
+#include "platform/png_codec.h"
 
 namespace platform::headless {
 namespace {

@@ -17,16 +17,16 @@
 #include <string>
 #include <string_view>
 
-#include "backend.h"
-#include "display_loss.h"
-#include "fatal_exit.h"
-#include "frame_scaler.h"
-#include "keymap_sdl.h"
-#include "prefault.h"
-#include "program_name.h"
-#include "screen_updates.h"
-#include "start_up_environment.h"
-#include "window_clock.h"
+#include "platform/backend.h"
+#include "platform/display_loss.h"
+#include "platform/fatal_exit.h"
+#include "platform/frame_scaler.h"
+#include "platform/keymap_sdl.h"
+#include "platform/prefault.h"
+#include "platform/program_name.h"
+#include "platform/screen_updates.h"
+#include "platform/start_up_environment.h"
+#include "platform/window_clock.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // Links the SDL window backend as a program's default.
-#include "backend.h"
+#include "platform/backend.h"
 
 namespace platform {
 std::unique_ptr<Backend> MakeSdlBackend();

@@ -4,9 +4,9 @@
 // scale maps pixel centres back into the pictures (collide_scan.h).
 #include <cmath>
 
-#include "collide_scan.h"
-#include "platform.h"
-#include "platform_state.h"
+#include "platform/collide_scan.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // Builds a picture's solid mask on first use.
-#include "collide_mask.h"
+#include "platform/collide_mask.h"
 
-#include "image_caches.h"
+#include "platform/image_caches.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "image.h"
+#include "platform/image.h"
 
 namespace platform {
 

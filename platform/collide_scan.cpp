@@ -1,14 +1,14 @@
 // The unturned word-by-word search and the general per-pixel search for a
 // pixel solid in two pictures. Both look only inside the intersection of the
 // pictures' screen boxes and return as soon as they find one.
-#include "collide_scan.h"
+#include "platform/collide_scan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "collide_mask.h"
-#include "whole_pixels.h"
+#include "platform/collide_mask.h"
+#include "platform/whole_pixels.h"
 
 namespace platform {
 namespace {

@@ -9,8 +9,8 @@
 // current rotation and scale.
 #pragma once
 
-#include "image.h"
-#include "turn.h"
+#include "platform/image.h"
+#include "platform/turn.h"
 
 namespace platform {
 

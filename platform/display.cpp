@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform.h"
-#include "platform_state.h"
-#include "raster.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/raster.h"
 
 namespace platform {
 void Graphics(int width, int height, int depth, int /*hz*/, int /*flags*/) {

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "display_loss.h"
-#include "fatal_exit.h"
+#include "platform/display_loss.h"
+#include "platform/fatal_exit.h"
 
 namespace platform {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform.h"
-#include "platform_state.h"
-#include "raster.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/raster.h"
 
 namespace platform {
 

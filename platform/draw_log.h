@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "draw_state.h"
+#include "platform/draw_state.h"
 
 namespace platform {
 

@@ -11,10 +11,10 @@
 #include <new>
 #include <system_error>
 
-#include "fatal_exit.h"
-#include "out_of_memory.h"
-#include "platform.h"
-#include "platform_state.h"
+#include "platform/fatal_exit.h"
+#include "platform/out_of_memory.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // One line on stderr, then status 1.
-#include "fatal_exit.h"
+#include "platform/fatal_exit.h"
 
 #include <signal.h>
 #include <unistd.h>

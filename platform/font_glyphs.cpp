@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "font.h"
+#include "platform/font.h"
 
 namespace platform {
 namespace {

@@ -2,12 +2,12 @@
 // the same frame row copied from the row above. Magnified, eight screen
 // pixels show at most eight neighbouring frame pixels: with AVX2 they are
 // one load and one shuffle.
-#include "frame_scaler.h"
+#include "platform/frame_scaler.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform_state.h"
+#include "platform/platform_state.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

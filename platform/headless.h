@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "draw_log.h"
-#include "frame_buffer.h"
+#include "platform/draw_log.h"
+#include "platform/frame_buffer.h"
 
 namespace platform::headless {
 

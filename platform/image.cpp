@@ -15,12 +15,12 @@
 #include <new>
 #include <string_view>
 
-#include "fatal_exit.h"
-#include "image_caches.h"
-#include "platform.h"
-#include "platform_state.h"
-#include "png_codec.h"
-#include "png_file.h"
+#include "platform/fatal_exit.h"
+#include "platform/image_caches.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/png_codec.h"
+#include "platform/png_file.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "object.h"
+#include "platform/object.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "image.h"
+#include "platform/image.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Input state and the polled input operations.
-#include "input.h"
+#include "platform/input.h"
 
-#include "platform.h"
-#include "platform_state.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The key table: SDL scancodes and key symbols to virtual-key codes.
-#include "keymap_sdl.h"
+#include "platform/keymap_sdl.h"
 
 namespace platform {
 namespace {

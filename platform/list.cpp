@@ -1,5 +1,5 @@
 // TList links and the walk.
-#include "list.h"
+#include "platform/list.h"
 
 namespace platform {
 

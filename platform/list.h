@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "object.h"
+#include "platform/object.h"
 
 namespace platform {
 

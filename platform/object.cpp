@@ -1,5 +1,5 @@
 // The collection step: unheld objects wait in a queue until GCCollect.
-#include "object.h"
+#include "platform/object.h"
 
 #include <vector>
 
@@ -60,6 +60,6 @@ const std::unordered_map<const Object*, std::size_t>& LiveObjectRegistry() { ret
 
 }  // namespace platform
 
-#include "platform.h"
+#include "platform/platform.h"
 
 void platform::GCCollect() { CollectUnheld(); }

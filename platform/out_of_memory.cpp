@@ -1,5 +1,5 @@
 // Ending on memory running out with one line (see out_of_memory.h).
-#include "out_of_memory.h"
+#include "platform/out_of_memory.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <exception>
 #include <new>
 
-#include "fatal_exit.h"
+#include "platform/fatal_exit.h"
 
 namespace platform {
 namespace {

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
-#include "image.h"
-#include "list.h"
-#include "numbers.h"
-#include "object.h"
+#include "platform/image.h"
+#include "platform/list.h"
+#include "platform/numbers.h"
+#include "platform/object.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The one instance of the platform's state.
-#include "platform_state.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "backend.h"
-#include "draw_log.h"
-#include "draw_state.h"
-#include "frame_buffer.h"
-#include "input.h"
-#include "lane_widths.h"
-#include "random.h"
-#include "raster_scratch.h"
+#include "platform/backend.h"
+#include "platform/draw_log.h"
+#include "platform/draw_state.h"
+#include "platform/frame_buffer.h"
+#include "platform/input.h"
+#include "platform/lane_widths.h"
+#include "platform/random.h"
+#include "platform/raster_scratch.h"
 
 namespace platform {
 

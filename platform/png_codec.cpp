@@ -11,7 +11,7 @@
 // kMaxChunkBytes, and every chunk that does not make the picture is skipped
 // unread, so nothing costs more than the picture's texels and libpng's small
 // working buffers.
-#include "png_codec.h"
+#include "platform/png_codec.h"
 
 #include <png.h>
 
@@ -24,8 +24,8 @@
 #include <cstring>
 #include <new>
 
-#include "image.h"
-#include "prefault.h"
+#include "platform/image.h"
+#include "platform/prefault.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // Reading a PNG chunk by chunk, bounded by its header (see png_file.h).
-#include "png_file.h"
+#include "platform/png_file.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "png_codec.h"
+#include "platform/png_codec.h"
 
 namespace platform {
 namespace {

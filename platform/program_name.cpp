@@ -1,5 +1,5 @@
 // The program's name from the executable the process runs.
-#include "program_name.h"
+#include "platform/program_name.h"
 
 #include <errno.h>
 

@@ -1,11 +1,11 @@
 // SeedRnd, Rand and the generator behind them; Sin, Cos and Sqr.
-#include "random.h"
+#include "platform/random.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform.h"
-#include "platform_state.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 // The rasterizer's simplest operation; the others live beside it:
 // raster_image.cpp (pictures), raster_line.cpp, raster_text.cpp.
-#include "raster.h"
+#include "platform/raster.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform_state.h"
-#include "raster_lanes.h"
+#include "platform/platform_state.h"
+#include "platform/raster_lanes.h"
 
 namespace platform {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "draw_state.h"
-#include "frame_buffer.h"
-#include "image.h"
+#include "platform/draw_state.h"
+#include "platform/frame_buffer.h"
+#include "platform/image.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "draw_state.h"
-#include "raster_lanes.h"
+#include "platform/draw_state.h"
+#include "platform/raster_lanes.h"
 
 namespace platform::raster {
 

@@ -1,7 +1,7 @@
 // RasterImage: checks a draw and picks the way to draw it.
-#include "raster.h"
-#include "raster_image_paths.h"
-#include "raster_placement.h"
+#include "platform/raster.h"
+#include "platform/raster_image_paths.h"
+#include "platform/raster_placement.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 // raster_sample.h, so all of them give the same frame.
 #pragma once
 
-#include "frame_buffer.h"
-#include "raster_blend.h"
-#include "raster_placement.h"
-#include "raster_texels.h"
+#include "platform/frame_buffer.h"
+#include "platform/raster_blend.h"
+#include "platform/raster_placement.h"
+#include "platform/raster_texels.h"
 
 namespace platform::raster {
 

@@ -35,9 +35,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform_state.h"
-#include "raster_image_paths.h"
-#include "raster_sample.h"
+#include "platform/platform_state.h"
+#include "platform/raster_image_paths.h"
+#include "platform/raster_sample.h"
 
 namespace platform::raster {
 namespace {

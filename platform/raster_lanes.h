@@ -15,7 +15,7 @@
 #include <cstring>
 #include <utility>
 
-#include "lane_widths.h"
+#include "platform/lane_widths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

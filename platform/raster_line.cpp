@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "raster.h"
-#include "raster_blend.h"
-#include "whole_pixels.h"
+#include "platform/raster.h"
+#include "platform/raster_blend.h"
+#include "platform/whole_pixels.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // The inverse map of a placed picture and the pixel runs it covers.
-#include "raster_placement.h"
+#include "platform/raster_placement.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "turn.h"
+#include "platform/turn.h"
 
 namespace platform::raster {
 namespace {

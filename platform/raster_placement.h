@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame_buffer.h"
-#include "whole_pixels.h"
+#include "platform/frame_buffer.h"
+#include "platform/whole_pixels.h"
 
 namespace platform::raster {
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "raster_lanes.h"
-#include "raster_scratch.h"
+#include "platform/raster_lanes.h"
+#include "platform/raster_scratch.h"
 
 namespace platform::raster {
 

@@ -1,10 +1,10 @@
 // Building the prepared copy of a picture's texels (see raster_texels.h).
-#include "raster_texels.h"
+#include "platform/raster_texels.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "image_caches.h"
+#include "platform/image_caches.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "image.h"
+#include "platform/image.h"
 
 namespace platform {
 

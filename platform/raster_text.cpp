@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "font.h"
-#include "raster.h"
-#include "raster_blend.h"
-#include "raster_placement.h"
-#include "whole_pixels.h"
+#include "platform/font.h"
+#include "platform/raster.h"
+#include "platform/raster_blend.h"
+#include "platform/raster_placement.h"
+#include "platform/whole_pixels.h"
 
 namespace platform {
 namespace {

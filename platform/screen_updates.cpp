@@ -1,6 +1,6 @@
 // ScreenUpdates: a small part is compared with what was sent of it before;
 // a large one goes out as it is.
-#include "screen_updates.h"
+#include "platform/screen_updates.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame_buffer.h"
+#include "platform/frame_buffer.h"
 
 namespace platform {
 

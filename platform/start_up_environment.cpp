@@ -1,6 +1,6 @@
 // SkipUnusedStartUp: environment variables, set only where they change
 // nothing but the work done.
-#include "start_up_environment.h"
+#include "platform/start_up_environment.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "window_clock.h"
+#include "platform/window_clock.h"
 
 namespace platform {
 namespace {

@@ -40,9 +40,9 @@
 #include <utility>
 #include <vector>
 
-#include "headless.h"
-#include "load_time_values.h"
-#include "platform.h"
+#include "common/load_time_values.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's count of bytes in use (GCC ships no header for it).

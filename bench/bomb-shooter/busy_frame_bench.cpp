@@ -5,15 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "bullet.h"
-#include "drift_state.h"
-#include "extra.h"
-#include "gegner.h"
-#include "headless.h"
-#include "lists.h"
-#include "main.h"
-#include "platform.h"
-#include "spieler.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "variants/bomb-shooter/main.h"
+#include "variants/common/bullet.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/common/spieler.h"
 
 namespace {
 

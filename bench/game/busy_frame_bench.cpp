@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "anzeige.h"
-#include "boom.h"
-#include "game_pictures.h"
-#include "gegner.h"
-#include "headless.h"
-#include "main.h"
-#include "platform.h"
-#include "spieler.h"
-#include "state.h"
-#include "typo.h"
+#include "assets/game_pictures.h"
+#include "game/anzeige.h"
+#include "game/boom.h"
+#include "game/gegner.h"
+#include "game/main.h"
+#include "game/spieler.h"
+#include "game/state.h"
+#include "game/typo.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 

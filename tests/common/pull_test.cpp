@@ -1,7 +1,7 @@
 // The magnet pull on one axis: (delta / dist) / (dist / force), so the pull
 // has the length force / dist and points along delta, however close the two
 // are; only a distance of 0, which has no direction, pulls nothing.
-#include "pull.h"
+#include "common/pull.h"
 
 #include <gtest/gtest.h>
 

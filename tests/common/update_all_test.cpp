@@ -2,7 +2,7 @@
 // update runs once the walk has moved on, so an object may leave, take others
 // out ahead of the walk or append new ones, and the walk follows the list as
 // it is at each step.
-#include "update_all.h"
+#include "common/update_all.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "gameobject.h"
-#include "platform.h"
+#include "common/gameobject.h"
+#include "platform/platform.h"
 
 namespace {
 

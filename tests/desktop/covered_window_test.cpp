@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "support/pictures.h"
-#include "support/x11_window_ops.h"
-#include "support/xvfb.h"
+#include "tests/support/pictures.h"
+#include "tests/support/x11_window_ops.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/pictures.h"
-#include "support/xvfb.h"
+#include "tests/support/pictures.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "support/case_names.h"
-#include "support/child_process.h"
-#include "support/xvfb.h"
+#include "tests/support/case_names.h"
+#include "tests/support/child_process.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

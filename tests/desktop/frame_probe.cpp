@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "image.h"
-#include "platform.h"
-#include "png_codec.h"
-#include "probe_frame.h"
-#include "refused_request.h"
+#include "platform/image.h"
+#include "platform/platform.h"
+#include "platform/png_codec.h"
+#include "tests/desktop/probe_frame.h"
+#include "tests/desktop/refused_request.h"
 
 namespace {
 

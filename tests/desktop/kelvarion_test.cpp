@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
-#include "support/pictures.h"
-#include "support/x11_window_name.h"
-#include "support/xvfb.h"
+#include "tests/support/pictures.h"
+#include "tests/support/x11_window_name.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "support/case_names.h"
-#include "support/pictures.h"
-#include "support/xvfb.h"
+#include "tests/support/case_names.h"
+#include "tests/support/pictures.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/pictures.h"
-#include "support/xvfb.h"
+#include "tests/support/pictures.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <tuple>
 
-#include "support/child_process.h"
-#include "support/xvfb.h"
+#include "tests/support/child_process.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

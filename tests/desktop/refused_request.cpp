@@ -1,4 +1,4 @@
-#include "refused_request.h"
+#include "tests/desktop/refused_request.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

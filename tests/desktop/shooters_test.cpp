@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "font.h"
-#include "support/pictures.h"
-#include "support/xvfb.h"
+#include "platform/font.h"
+#include "tests/support/pictures.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

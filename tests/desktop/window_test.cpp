@@ -15,13 +15,13 @@
 #include <thread>
 #include <vector>
 
-#include "probe_frame.h"
-#include "support/case_names.h"
-#include "support/child_process.h"
-#include "support/pictures.h"
-#include "support/x11_window_name.h"
-#include "support/x11_window_ops.h"
-#include "support/xvfb.h"
+#include "tests/desktop/probe_frame.h"
+#include "tests/support/case_names.h"
+#include "tests/support/child_process.h"
+#include "tests/support/pictures.h"
+#include "tests/support/x11_window_name.h"
+#include "tests/support/x11_window_ops.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

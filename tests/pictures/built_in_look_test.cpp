@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "built_in_pictures.h"
-#include "decoded_picture.h"
-#include "support/case_names.h"
+#include "tests/pictures/built_in_pictures.h"
+#include "tests/pictures/decoded_picture.h"
+#include "tests/support/case_names.h"
 
 namespace picture_tests {
 namespace {

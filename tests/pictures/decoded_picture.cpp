@@ -1,8 +1,8 @@
 // Decoding through the platform's codec.
-#include "decoded_picture.h"
+#include "tests/pictures/decoded_picture.h"
 
-#include "png_bytes.h"
-#include "png_codec.h"
+#include "platform/png_codec.h"
+#include "tests/pictures/png_bytes.h"
 
 namespace picture_tests {
 

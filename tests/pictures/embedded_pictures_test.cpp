@@ -5,13 +5,13 @@
 
 #include <span>
 
-#include "built_in_pictures.h"
-#include "decoded_picture.h"
-#include "game_pictures.h"
-#include "magnet_switch_pictures.h"
-#include "platform.h"
-#include "png_bytes.h"
-#include "support/fresh_process.h"
+#include "assets/game_pictures.h"
+#include "assets/magnet_switch_pictures.h"
+#include "platform/platform.h"
+#include "tests/pictures/built_in_pictures.h"
+#include "tests/pictures/decoded_picture.h"
+#include "tests/pictures/png_bytes.h"
+#include "tests/support/fresh_process.h"
 
 namespace picture_tests {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "png_bytes.h"
+#include "tests/pictures/png_bytes.h"
 
 namespace picture_tests {
 namespace {

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <string>
 
-#include "built_in_pictures.h"
-#include "decoded_picture.h"
-#include "platform.h"
-#include "png_bytes.h"
-#include "support/case_names.h"
-#include "support/fresh_process.h"
+#include "platform/platform.h"
+#include "tests/pictures/built_in_pictures.h"
+#include "tests/pictures/decoded_picture.h"
+#include "tests/pictures/png_bytes.h"
+#include "tests/support/case_names.h"
+#include "tests/support/fresh_process.h"
 
 namespace picture_tests {
 namespace {

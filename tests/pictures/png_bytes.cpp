@@ -1,5 +1,5 @@
 // PNG structure from raw bytes.
-#include "png_bytes.h"
+#include "tests/pictures/png_bytes.h"
 
 #include <zlib.h>
 

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "built_in_pictures.h"
-#include "png_bytes.h"
+#include "tests/pictures/built_in_pictures.h"
+#include "tests/pictures/png_bytes.h"
 
 namespace picture_tests {
 namespace {

@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "collide_mask.h"
-#include "collide_scan.h"
-#include "headless.h"
-#include "platform.h"
-#include "support/case_names.h"
+#include "platform/collide_mask.h"
+#include "platform/collide_scan.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/case_names.h"
 
 namespace {
 

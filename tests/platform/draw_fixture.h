@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
-#include "support/pictures.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/pictures.h"
 
 namespace draw_testing {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "draw_fixture.h"
-#include "platform_state.h"
-#include "raster.h"
-#include "raster_image_paths.h"
+#include "platform/platform_state.h"
+#include "platform/raster.h"
+#include "platform/raster_image_paths.h"
+#include "tests/platform/draw_fixture.h"
 
 namespace {
 

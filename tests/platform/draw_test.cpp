@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "draw_fixture.h"
-#include "font.h"
+#include "platform/font.h"
+#include "tests/platform/draw_fixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "draw_fixture.h"
-#include "platform_state.h"
+#include "platform/platform_state.h"
+#include "tests/platform/draw_fixture.h"
 
 namespace {
 

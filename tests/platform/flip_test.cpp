@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The built-in 8x16 font: coverage of 32..127, cell hygiene, distinct
 // glyphs and a shared baseline.
-#include "font.h"
+#include "platform/font.h"
 
 #include <gtest/gtest.h>
 

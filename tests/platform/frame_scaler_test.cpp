@@ -1,6 +1,6 @@
 // The full-screen scaler and the frame buffer that draws into borrowed
 // memory: pictures fitted with black bars, nearest pixels, strides.
-#include "frame_scaler.h"
+#include "platform/frame_scaler.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame_buffer.h"
+#include "platform/frame_buffer.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
-#include "png_codec.h"
-#include "support/address_space.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/png_codec.h"
+#include "tests/support/address_space.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // made sparse at test time and read in a fresh process whose address space
 // may grow by 64 MiB at most; a source counting what it hands out shows how
 // far the reader went.
-#include "png_file.h"
+#include "platform/png_file.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "png_codec.h"
-#include "support/address_space.h"
-#include "support/fresh_process.h"
+#include "platform/png_codec.h"
+#include "tests/support/address_space.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 

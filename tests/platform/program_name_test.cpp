@@ -1,5 +1,5 @@
 // The program's name, which titles its window: its executable's file name.
-#include "program_name.h"
+#include "platform/program_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where a placed picture lands: the spans of four rows worked out at once
 // (as the wider drawing ways do) against the spans worked out row by row.
-#include "raster_placement.h"
+#include "platform/raster_placement.h"
 
 #include <gtest/gtest.h>
 

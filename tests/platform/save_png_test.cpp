@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
-#include "png_codec.h"
+#include "platform/headless.h"
+#include "platform/png_codec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // ScreenUpdates: what a present of a frame drawn in place sends. The screen
 // is modelled as a copy of the frame that takes each rectangle sent; after
 // every step it must equal the frame, however little was sent.
-#include "screen_updates.h"
+#include "platform/screen_updates.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_buffer.h"
+#include "platform/frame_buffer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SkipUnusedStartUp: D-Bus is told there is no session bus only where
 // libdbus could not find or start one anyway, and the compose table is
 // emptied only where the user names none.
-#include "start_up_environment.h"
+#include "platform/start_up_environment.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/case_names.h"
+#include "tests/support/case_names.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The window backend's clock: pacing on the monotonic clock whatever the wall
 // clock says, and a MilliSecs count that starts from the wall clock's time.
-#include "window_clock.h"
+#include "platform/window_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "support/case_names.h"
+#include "tests/support/case_names.h"
 
 namespace {
 

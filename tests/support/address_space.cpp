@@ -1,4 +1,4 @@
-#include "support/address_space.h"
+#include "tests/support/address_space.h"
 
 #include <unistd.h>
 

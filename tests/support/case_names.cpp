@@ -1,4 +1,4 @@
-#include "support/case_names.h"
+#include "tests/support/case_names.h"
 
 #include <cctype>
 

@@ -1,12 +1,12 @@
-#include "support/drawing_state.h"
+#include "tests/support/drawing_state.h"
 
 #include <charconv>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {

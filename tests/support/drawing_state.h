@@ -6,7 +6,7 @@
 
 #include <iosfwd>
 
-#include "draw_state.h"
+#include "platform/draw_state.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "support/drawn.h"
+#include "tests/support/drawn.h"
 
-#include "headless.h"
+#include "platform/headless.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "draw_log.h"
+#include "platform/draw_log.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "support/fresh_process.h"
+#include "tests/support/fresh_process.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <exception>
 
-#include "headless.h"
+#include "platform/headless.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace testing_support {
 

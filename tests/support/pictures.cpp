@@ -1,12 +1,12 @@
-#include "support/pictures.h"
+#include "tests/support/pictures.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
 
-#include "headless.h"
-#include "image.h"
+#include "platform/headless.h"
+#include "platform/image.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame_buffer.h"
+#include "platform/frame_buffer.h"
 
 namespace testing_support {
 

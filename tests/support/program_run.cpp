@@ -1,4 +1,4 @@
-#include "support/program_run.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,10 +7,10 @@
 #include <csignal>
 #include <cstdio>
 
-#include "headless.h"
-#include "load_time_values.h"
-#include "platform.h"
-#include "support/fresh_process.h"
+#include "common/load_time_values.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/fresh_process.h"
 
 namespace testing_support {
 namespace {

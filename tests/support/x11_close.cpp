@@ -1,4 +1,4 @@
-#include "support/x11_close.h"
+#include "tests/support/x11_close.h"
 
 #include <X11/Xlib.h>
 

@@ -1,4 +1,4 @@
-#include "support/x11_window_name.h"
+#include "tests/support/x11_window_name.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "support/x11_window_ops.h"
+#include "tests/support/x11_window_ops.h"
 
 #include <X11/Xlib.h>
 

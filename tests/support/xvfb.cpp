@@ -1,4 +1,4 @@
-#include "support/xvfb.h"
+#include "tests/support/xvfb.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "png_codec.h"
-#include "support/x11_close.h"
+#include "platform/png_codec.h"
+#include "tests/support/x11_close.h"
 
 namespace testing_support {
 namespace {

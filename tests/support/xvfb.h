@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "frame_buffer.h"
-#include "support/child_process.h"
+#include "platform/frame_buffer.h"
+#include "tests/support/child_process.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
 // Setting search and comment padding.
-#include "exact_size_png.h"
+#include "tools/picture_generator/exact_size_png.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "png_writer.h"
+#include "tools/picture_generator/canvas.h"
+#include "tools/picture_generator/png_writer.h"
 
 namespace picture_generator {
 

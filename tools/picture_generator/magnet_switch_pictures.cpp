@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogue.h"
-#include "shapes.h"
+#include "tools/picture_generator/catalogue.h"
+#include "tools/picture_generator/shapes.h"
 
 namespace picture_generator {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "exact_size_png.h"
+#include "tools/picture_generator/catalogue.h"
+#include "tools/picture_generator/exact_size_png.h"
 
 namespace {
 

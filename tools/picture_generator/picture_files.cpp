@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "catalogue.h"
-#include "shapes.h"
+#include "tools/picture_generator/catalogue.h"
+#include "tools/picture_generator/shapes.h"
 
 namespace picture_generator {
 

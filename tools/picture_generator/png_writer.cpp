@@ -1,6 +1,6 @@
 // libpng writing to memory. Errors longjmp back into WriteWithLibpng, which
 // holds no object with a destructor between its setjmp and the longjmp.
-#include "png_writer.h"
+#include "tools/picture_generator/png_writer.h"
 
 #include <png.h>
 

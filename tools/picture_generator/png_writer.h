@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "tools/picture_generator/canvas.h"
 
 namespace picture_generator {
 

@@ -1,5 +1,5 @@
 // Field painting and geometry helpers.
-#include "shapes.h"
+#include "tools/picture_generator/shapes.h"
 
 #include <algorithm>
 #include <cmath>

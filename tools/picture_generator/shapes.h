@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "canvas.h"
+#include "tools/picture_generator/canvas.h"
 
 namespace picture_generator {
 

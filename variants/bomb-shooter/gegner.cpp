@@ -1,12 +1,12 @@
 // The bomb shooter's enemy: it pulls (or, under polarity -1, pushes) the
 // player, draws itself and a line to the player, crosses the band in a
 // straight line, and is destroyed by the bullets that touch it.
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
-#include "crossing.h"
-#include "drift_state.h"
-#include "enemy_steps.h"
-#include "field.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/field.h"
+#include "variants/magnet/enemy_steps.h"
+#include "variants/shooter/crossing.h"
 
 namespace variants {
 

@@ -1,13 +1,13 @@
-#include "main.h"
+#include "variants/bomb-shooter/main.h"
 
-#include "bullet.h"
-#include "drift_state.h"
-#include "field.h"
-#include "lists.h"
-#include "program_main.h"
-#include "spawn.h"
-#include "spieler.h"
-#include "update_all.h"
+#include "common/update_all.h"
+#include "variants/common/bullet.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/field.h"
+#include "variants/common/lists.h"
+#include "variants/common/program_main.h"
+#include "variants/common/spieler.h"
+#include "variants/magnet/spawn.h"
 
 namespace variants {
 

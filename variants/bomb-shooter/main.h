@@ -2,7 +2,7 @@
 // until Escape is held at the end of a frame.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace variants {
 

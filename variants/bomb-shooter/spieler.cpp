@@ -1,12 +1,12 @@
 // The bomb shooter's player: a gun that drifts under the enemies' pull,
 // rebounds from the band's edges, turns with Left and Right, fires volleys
 // with A, spends a ball on a bomb with Space and flips polarity with D.
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
-#include "drift_state.h"
-#include "field.h"
-#include "gun.h"
-#include "player_steps.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/field.h"
+#include "variants/magnet/player_steps.h"
+#include "variants/shooter/gun.h"
 
 namespace variants {
 

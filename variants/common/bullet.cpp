@@ -1,9 +1,9 @@
-#include "bullet.h"
+#include "variants/common/bullet.h"
 
-#include "field.h"
-#include "forms.h"
-#include "load_time_values.h"
-#include "pictures.h"
+#include "common/load_time_values.h"
+#include "variants/common/field.h"
+#include "variants/common/forms.h"
+#include "variants/common/pictures.h"
 
 namespace variants {
 

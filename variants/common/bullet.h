@@ -3,7 +3,7 @@
 // bulletlist once it is drawn outside x 150..900 or y 0..768.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace variants {
 

@@ -1,6 +1,6 @@
-#include "drift_state.h"
+#include "variants/common/drift_state.h"
 
-#include "load_time_values.h"
+#include "common/load_time_values.h"
 
 namespace variants {
 

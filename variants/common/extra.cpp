@@ -1,8 +1,8 @@
-#include "extra.h"
+#include "variants/common/extra.h"
 
-#include "forms.h"
-#include "lists.h"
-#include "pictures.h"
+#include "variants/common/forms.h"
+#include "variants/common/lists.h"
+#include "variants/common/pictures.h"
 
 namespace variants {
 

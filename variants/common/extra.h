@@ -2,7 +2,7 @@
 // each frame, and leaves only when a program's contact rule removes it.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace variants {
 

@@ -1,7 +1,7 @@
-#include "field.h"
+#include "variants/common/field.h"
 
-#include "gegner.h"
-#include "lists.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
-#include "forms.h"
-#include "lists.h"
-#include "pictures.h"
+#include "variants/common/forms.h"
+#include "variants/common/lists.h"
+#include "variants/common/pictures.h"
 
 namespace variants {
 

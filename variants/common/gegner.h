@@ -3,7 +3,7 @@
 // fields matter depends on the program's enemy field set (forms.h).
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace variants {
 

@@ -1,6 +1,6 @@
-#include "lists.h"
+#include "variants/common/lists.h"
 
-#include "load_time_values.h"
+#include "common/load_time_values.h"
 
 namespace variants {
 

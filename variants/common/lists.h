@@ -2,7 +2,7 @@
 // the bullet type (bullet.h), so a program without bullets has none.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace variants {
 

@@ -1,6 +1,6 @@
-#include "pictures.h"
+#include "variants/common/pictures.h"
 
-#include "forms.h"
+#include "variants/common/forms.h"
 
 namespace variants {
 

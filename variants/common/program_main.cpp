@@ -1,6 +1,6 @@
 // The platform's entry into a variant program: its main routine.
-#include "program_main.h"
+#include "variants/common/program_main.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 void platform::ProgramMain() { variants::main(); }

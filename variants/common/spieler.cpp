@@ -1,7 +1,7 @@
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
-#include "forms.h"
-#include "pictures.h"
+#include "variants/common/forms.h"
+#include "variants/common/pictures.h"
 
 namespace variants {
 

@@ -2,7 +2,7 @@
 // update (in its folder); the fields and their start values are shared.
 #pragma once
 
-#include "gameobject.h"
+#include "common/gameobject.h"
 
 namespace variants {
 

@@ -1,6 +1,6 @@
 // The free shooter's forms of the shared object routines: those of the
 // gravity shooter but for the ship's start and the plain enemy.
-#include "forms.h"
+#include "variants/common/forms.h"
 
 namespace variants {
 namespace {

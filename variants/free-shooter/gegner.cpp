@@ -1,8 +1,8 @@
 // The free shooter's enemy: it only crosses the band, and neither pulls nor
 // touches the ship.
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
-#include "crossing.h"
+#include "variants/shooter/crossing.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
 // The free shooter's ship: the four arrow keys move it while held, it fires
 // by itself, and only a ball's spin turns it.
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
-#include "gun.h"
+#include "variants/shooter/gun.h"
 
 namespace variants {
 

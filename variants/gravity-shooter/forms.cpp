@@ -1,5 +1,5 @@
 // The gravity shooter's forms of the shared object routines.
-#include "forms.h"
+#include "variants/common/forms.h"
 
 namespace variants {
 namespace {

@@ -1,10 +1,10 @@
 // The gravity shooter's enemy: it drags the player position straight towards
 // itself by force / dist pixels, then crosses the band.
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
-#include "crossing.h"
-#include "pull.h"
-#include "state.h"
+#include "common/pull.h"
+#include "variants/gravity-shooter/state.h"
+#include "variants/shooter/crossing.h"
 
 namespace variants {
 

@@ -1,5 +1,5 @@
 // The gravity shooter's main routine: the shooters' shared one.
-#include "program_main.h"
-#include "shooter_main.h"
+#include "variants/common/program_main.h"
+#include "variants/shooter/shooter_main.h"
 
 void variants::main() { ShooterMain(); }

@@ -1,9 +1,9 @@
 // The gravity shooter's gun: it stands where the enemies have dragged the
 // player position, fires by itself, and Left and Right turn it.
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
-#include "gun.h"
-#include "state.h"
+#include "variants/gravity-shooter/state.h"
+#include "variants/shooter/gun.h"
 
 namespace variants {
 

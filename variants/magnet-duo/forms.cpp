@@ -1,6 +1,6 @@
 // The magnet duo's forms of the shared object routines: file pictures, balls
 // anywhere on the screen drawn white, white and black enemies.
-#include "forms.h"
+#include "variants/common/forms.h"
 
 namespace variants {
 namespace {

@@ -1,10 +1,10 @@
 // The magnet duo's enemy: white (charge 0) or black (1); it pulls a player of
 // its own colour and pushes one of the other, and draws a line to the player
 // in its colour under its picture.
-#include "drift_state.h"
-#include "enemy_steps.h"
-#include "field.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/field.h"
+#include "variants/magnet/enemy_steps.h"
 
 namespace variants {
 

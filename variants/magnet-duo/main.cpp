@@ -2,11 +2,11 @@
 // pulling it when it has the player's colour and pushing it when not; D flips
 // the colour, the arrows turn the player. Never seeded: every run brings the
 // same enemies and balls.
-#include "field.h"
-#include "magnet_game.h"
-#include "platform.h"
-#include "program_main.h"
-#include "spawn.h"
+#include "platform/platform.h"
+#include "variants/common/field.h"
+#include "variants/common/program_main.h"
+#include "variants/magnet/magnet_game.h"
+#include "variants/magnet/spawn.h"
 
 namespace variants {
 

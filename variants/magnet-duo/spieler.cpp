@@ -1,5 +1,5 @@
 // The magnet duo's player: white while its polarity is positive, black while
 // it is negative.
-#include "turning_player.h"
+#include "variants/magnet/turning_player.h"
 
 void variants::tspieler::update() { UpdateTurningPlayer(*this, {255, 255, 255}, {0, 0, 0}); }

@@ -1,6 +1,6 @@
 // The magnet solo's forms of the shared object routines: file pictures, balls
 // anywhere on the screen drawn white, enemies that only pull or push.
-#include "forms.h"
+#include "variants/common/forms.h"
 
 namespace variants {
 namespace {

@@ -1,10 +1,10 @@
 // The magnet solo's enemy: white, it pulls the player while the polarity is
 // positive and pushes it while negative, and draws a fainter line to the
 // player over its picture.
-#include "drift_state.h"
-#include "enemy_steps.h"
-#include "field.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/field.h"
+#include "variants/magnet/enemy_steps.h"
 
 namespace variants {
 

@@ -2,12 +2,12 @@
 // its polarity is positive and all push it while negative; D flips the
 // polarity, the arrows turn the player. Never seeded: every run brings the
 // same enemies and balls.
-#include "drift_state.h"
-#include "field.h"
-#include "magnet_game.h"
-#include "platform.h"
-#include "program_main.h"
-#include "spawn.h"
+#include "platform/platform.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/field.h"
+#include "variants/common/program_main.h"
+#include "variants/magnet/magnet_game.h"
+#include "variants/magnet/spawn.h"
 
 namespace variants {
 

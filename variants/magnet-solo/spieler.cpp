@@ -1,5 +1,5 @@
 // The magnet solo's player: green while its polarity is positive, blue while
 // it is negative.
-#include "turning_player.h"
+#include "variants/magnet/turning_player.h"
 
 void variants::tspieler::update() { UpdateTurningPlayer(*this, {0, 255, 0}, {0, 0, 255}); }

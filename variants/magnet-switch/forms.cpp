@@ -1,6 +1,6 @@
 // The magnet switch's forms of the shared object routines: built-in
 // pictures, balls anywhere on the screen drawn white, charged enemies.
-#include "forms.h"
+#include "variants/common/forms.h"
 
 namespace variants {
 namespace {

@@ -1,11 +1,11 @@
 // The magnet switch's enemy: a disc in its own colour crossing the screen.
 // While magnetism is on it draws a line to the player and pulls it (same
 // colour) or pushes it (the other colour).
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
-#include "enemy_steps.h"
-#include "field.h"
-#include "state.h"
+#include "variants/common/field.h"
+#include "variants/magnet-switch/state.h"
+#include "variants/magnet/enemy_steps.h"
 
 namespace variants {
 

@@ -1,16 +1,16 @@
 // The magnet switch's main routine: start-up with its built-in pictures, then
 // one frame per iteration until Escape is held: background, side panel,
 // spawn wave, ball chance, the player, the enemies, the balls.
-#include "extra.h"
-#include "field.h"
-#include "lists.h"
-#include "magnet_game.h"
-#include "magnet_switch_pictures.h"
-#include "platform.h"
-#include "program_main.h"
-#include "spawn.h"
-#include "spieler.h"
-#include "state.h"
+#include "assets/magnet_switch_pictures.h"
+#include "platform/platform.h"
+#include "variants/common/extra.h"
+#include "variants/common/field.h"
+#include "variants/common/lists.h"
+#include "variants/common/program_main.h"
+#include "variants/common/spieler.h"
+#include "variants/magnet-switch/state.h"
+#include "variants/magnet/magnet_game.h"
+#include "variants/magnet/spawn.h"
 
 namespace variants {
 

@@ -1,9 +1,9 @@
 // The magnet switch's player: a ring that drifts, turns back at the screen
 // edges, takes the two keys, and removes the enemies and balls it touches.
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
-#include "player_steps.h"
-#include "state.h"
+#include "variants/magnet-switch/state.h"
+#include "variants/magnet/player_steps.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
 // The magnet switch's own state beside the shared magnet state: magnetism,
 // off at the start.
-#include "state.h"
+#include "variants/magnet-switch/state.h"
 
-#include "load_time_values.h"
+#include "common/load_time_values.h"
 
 namespace variants {
 

@@ -3,7 +3,7 @@
 // shared ones (lists.h).
 #pragma once
 
-#include "drift_state.h"
+#include "variants/common/drift_state.h"
 
 namespace variants {
 

@@ -1,7 +1,7 @@
-#include "enemy_steps.h"
+#include "variants/magnet/enemy_steps.h"
 
-#include "drift_state.h"
-#include "pull.h"
+#include "common/pull.h"
+#include "variants/common/drift_state.h"
 
 namespace variants {
 

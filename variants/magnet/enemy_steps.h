@@ -1,7 +1,7 @@
 // Steps of the enemy's update that the magnet programs and the bomb shooter share.
 #pragma once
 
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
 namespace variants {
 

@@ -19,8 +19,8 @@
 //   never turns it); in the bomb shooter also the direction the gun fires.
 #pragma once
 
-#include "enemy_steps.h"
-#include "magnet_game.h"
-#include "player_steps.h"
-#include "spawn.h"
-#include "turning_player.h"
+#include "variants/magnet/enemy_steps.h"
+#include "variants/magnet/magnet_game.h"
+#include "variants/magnet/player_steps.h"
+#include "variants/magnet/spawn.h"
+#include "variants/magnet/turning_player.h"

@@ -1,8 +1,8 @@
-#include "magnet_game.h"
+#include "variants/magnet/magnet_game.h"
 
-#include "drift_state.h"
-#include "lists.h"
-#include "update_all.h"
+#include "common/update_all.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/lists.h"
 
 namespace variants {
 

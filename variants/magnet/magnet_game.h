@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
 namespace variants {
 

@@ -1,9 +1,9 @@
-#include "player_steps.h"
+#include "variants/magnet/player_steps.h"
 
-#include "drift_state.h"
-#include "extra.h"
-#include "gegner.h"
-#include "lists.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
 // Steps of the player's update that the magnet programs and the bomb shooter share.
 #pragma once
 
-#include "field.h"
-#include "spieler.h"
+#include "variants/common/field.h"
+#include "variants/common/spieler.h"
 
 namespace variants {
 

@@ -1,10 +1,10 @@
-#include "spawn.h"
+#include "variants/magnet/spawn.h"
 
-#include "drift_state.h"
-#include "extra.h"
-#include "field.h"
-#include "gegner.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/extra.h"
+#include "variants/common/field.h"
+#include "variants/common/gegner.h"
 
 namespace variants {
 

@@ -3,7 +3,7 @@
 // and the balls of the ball chance.
 #pragma once
 
-#include "field.h"
+#include "variants/common/field.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
-#include "turning_player.h"
+#include "variants/magnet/turning_player.h"
 
-#include "drift_state.h"
-#include "platform.h"
-#include "player_steps.h"
+#include "platform/platform.h"
+#include "variants/common/drift_state.h"
+#include "variants/magnet/player_steps.h"
 
 namespace variants {
 

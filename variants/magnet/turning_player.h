@@ -2,7 +2,7 @@
 // picture and whose D key flips the polarity. Only the tints differ.
 #pragma once
 
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
 namespace variants {
 

@@ -1,8 +1,8 @@
-#include "crossing.h"
+#include "variants/shooter/crossing.h"
 
-#include "bullet.h"
-#include "field.h"
-#include "lists.h"
+#include "variants/common/bullet.h"
+#include "variants/common/field.h"
+#include "variants/common/lists.h"
 
 namespace variants {
 

@@ -2,7 +2,7 @@
 // straight line, and the bullets that end it.
 #pragma once
 
-#include "gegner.h"
+#include "variants/common/gegner.h"
 
 namespace variants {
 

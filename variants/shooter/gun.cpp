@@ -1,8 +1,8 @@
-#include "gun.h"
+#include "variants/shooter/gun.h"
 
-#include "bullet.h"
-#include "extra.h"
-#include "lists.h"
+#include "variants/common/bullet.h"
+#include "variants/common/extra.h"
+#include "variants/common/lists.h"
 
 namespace variants {
 

@@ -4,7 +4,7 @@
 // order.
 #pragma once
 
-#include "spieler.h"
+#include "variants/common/spieler.h"
 
 namespace variants {
 

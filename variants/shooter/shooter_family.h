@@ -19,6 +19,6 @@
 //   `hard` at the enemy's wave, a pull on the player's velocity.
 #pragma once
 
-#include "crossing.h"
-#include "gun.h"
-#include "shooter_main.h"
+#include "variants/shooter/crossing.h"
+#include "variants/shooter/gun.h"
+#include "variants/shooter/shooter_main.h"

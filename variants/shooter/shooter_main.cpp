@@ -1,12 +1,12 @@
-#include "shooter_main.h"
+#include "variants/shooter/shooter_main.h"
 
-#include "bullet.h"
-#include "extra.h"
-#include "field.h"
-#include "gegner.h"
-#include "lists.h"
-#include "spieler.h"
-#include "update_all.h"
+#include "common/update_all.h"
+#include "variants/common/bullet.h"
+#include "variants/common/extra.h"
+#include "variants/common/field.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/common/spieler.h"
 
 namespace variants {
 
