@@ -165,8 +165,8 @@ TEST_F(BombEnemy, DrawsItselfAndItsLineBeforeItsStep) {
   variants::spielery = 400;
   auto enemy = variants::tgegner::create(300.0f, 200.0f, 0.0f, 1.0f, 1.0f);
   enemy->update();
-  const auto pictures = Pictures("bilder/gegner.png");
-  const auto lines = Lines();
+  const auto pictures = testing_support::Drawn(DrawCall::Kind::Image, "bilder/gegner.png");
+  const auto lines = testing_support::Drawn(DrawCall::Kind::Line);
   ASSERT_EQ(pictures.size(), 1u);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(pictures[0].x, 300);

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace platform;
+using testing_support::Drawn;
 using variants::BulletDrawing;
 using variants::bulletlist;
 using variants::tbullet;
@@ -26,7 +27,7 @@ class BulletTest : public variants_testing::VariantTypesTest {
   Step Update(const Ref<tbullet>& b) {
     headless::ClearDrawCalls();
     b->update();
-    const std::vector<DrawCall> drawn = Pictures();
+    const std::vector<DrawCall> drawn = Drawn(DrawCall::Kind::Image);
     EXPECT_EQ(drawn.size(), 1u);
     return {drawn.empty() ? DrawCall{} : drawn.front(), bulletlist->Contains(b.get())};
   }

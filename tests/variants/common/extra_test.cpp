@@ -12,6 +12,7 @@
 namespace {
 
 using namespace platform;
+using testing_support::Drawn;
 using variants::BallDrawing;
 using variants::BallPlace;
 using variants::textra;
@@ -97,7 +98,7 @@ TEST_F(BallTest, DrawingFormsSetOnlyTheirOwnState) {
     SetRotation(45);
     headless::ClearDrawCalls();
     ball->update();
-    const auto drawn = Pictures();
+    const auto drawn = Drawn(DrawCall::Kind::Image);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].what, "bilder/extra.png");
     EXPECT_EQ(drawn[0].x, static_cast<float>(ball->x));

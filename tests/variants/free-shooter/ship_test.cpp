@@ -185,10 +185,10 @@ TEST_F(ShipUpdate, DrawnAndTakingBallsUnderTheAngleFromBeforeItsSpin) {
   for (const Update& u : updates) {
     SCOPED_TRACE(u.angle);
     ship->update();
-    const auto drawn = Pictures("bilder/spieler.png");
+    const auto drawn = testing_support::Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].state.rotation, u.drawn_under);
-    EXPECT_EQ(Texts().at(0).what, u.angle);
+    EXPECT_EQ(testing_support::TextsDrawn().at(0), u.angle);
     EXPECT_EQ(variants::extralist->Contains(ahead.get()), u.ahead_left);
     EXPECT_EQ(variants::extralist->Contains(behind.get()), u.behind_left);
     headless::ClearDrawCalls();

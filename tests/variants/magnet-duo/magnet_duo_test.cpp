@@ -35,57 +35,55 @@ TEST(MagnetDuo, SameColourPullsTheOtherPushes) {
 // D shows on the player from the frame after the one that reads it; a held D
 // flips once.
 TEST(MagnetDuo, DTurnsThePlayerBlackFromTheNextFrameOnce) {
-  ASSERT_TRUE(Play(
-      14,
-      [] {
-        headless::RecordDrawCalls(true);
-        headless::HoldKey(SeenIn(11), kKeyD);
-      },
-      [&](int present) {
-        const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");
-        ASSERT_EQ(drawn.size(), 1u);
-        SCOPED_TRACE(present);
-        const int grey = present <= 11 ? 255 : 0;
-        ExpectTint(drawn[0], grey, grey, grey);
-        EXPECT_EQ(variants::pol, present < 11 ? 1 : -1) << present;
-        headless::ClearDrawCalls();
-      }));
+  testing_support::Run run(kProgram, 14);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [] { headless::HoldKey(SeenIn(11), kKeyD); };
+  run.each_frame = [&](int present) {
+    const auto drawn = Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
+    ASSERT_EQ(drawn.size(), 1u);
+    SCOPED_TRACE(present);
+    const int grey = present <= 11 ? 255 : 0;
+    ExpectTint(drawn[0], grey, grey, grey);
+    EXPECT_EQ(variants::pol, present < 11 ? 1 : -1) << present;
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // The first frame: cleared teal, the two counters in white, then the
 // background at 20 % over them, then the player, white, turned up.
 TEST(MagnetDuo, FirstFrameDrawsTheCountersUnderTheBackground) {
-  ASSERT_TRUE(Play(
-      1, [] { headless::RecordDrawCalls(true); },
-      [&](int) {
-        const auto& calls = headless::DrawCalls();
-        ASSERT_EQ(calls.size(), 5u);
-        EXPECT_EQ(calls[0].kind, DrawCall::Kind::Cls);
-        EXPECT_EQ(calls[0].clear_colour, 0xff007878u);
-        struct Want {
-          DrawCall::Kind kind;
-          std::string what;
-          float x, y, alpha, rotation;
-        };
-        const Want want[] = {
-            {DrawCall::Kind::Text, "SCORE: 0", 300, 700, 1, 0},
-            {DrawCall::Kind::Text, "LEVEL: 0", 300, 720, 1, 0},
-            {DrawCall::Kind::Image, "bilder/bg.png", 512, 384, 0.2f, 0},
-            {DrawCall::Kind::Image, "bilder/spieler.png", 512, 384, 1, -90},
-        };
-        for (int i = 0; i < 4; ++i) {
-          SCOPED_TRACE(want[i].what);
-          const DrawCall& c = calls[i + 1];
-          EXPECT_EQ(c.kind, want[i].kind);
-          EXPECT_EQ(c.what, want[i].what);
-          EXPECT_EQ(c.x, want[i].x);
-          EXPECT_EQ(c.y, want[i].y);
-          EXPECT_EQ(c.state.alpha, want[i].alpha);
-          EXPECT_EQ(c.state.rotation, want[i].rotation);
-          ExpectTint(c, 255, 255, 255);
-          EXPECT_EQ(c.state.scale_x, 1.0f);
-        }
-      }));
+  testing_support::Run run(kProgram, 1);
+  run.draw_log = DrawLogging::kWhole;
+  run.each_frame = [&](int) {
+    const auto& calls = headless::DrawCalls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].kind, DrawCall::Kind::Cls);
+    EXPECT_EQ(calls[0].clear_colour, 0xff007878u);
+    struct Want {
+      DrawCall::Kind kind;
+      std::string what;
+      float x, y, alpha, rotation;
+    };
+    const Want want[] = {
+        {DrawCall::Kind::Text, "SCORE: 0", 300, 700, 1, 0},
+        {DrawCall::Kind::Text, "LEVEL: 0", 300, 720, 1, 0},
+        {DrawCall::Kind::Image, "bilder/bg.png", 512, 384, 0.2f, 0},
+        {DrawCall::Kind::Image, "bilder/spieler.png", 512, 384, 1, -90},
+    };
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(want[i].what);
+      const DrawCall& c = calls[i + 1];
+      EXPECT_EQ(c.kind, want[i].kind);
+      EXPECT_EQ(c.what, want[i].what);
+      EXPECT_EQ(c.x, want[i].x);
+      EXPECT_EQ(c.y, want[i].y);
+      EXPECT_EQ(c.state.alpha, want[i].alpha);
+      EXPECT_EQ(c.state.rotation, want[i].rotation);
+      ExpectTint(c, 255, 255, 255);
+      EXPECT_EQ(c.state.scale_x, 1.0f);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // Each enemy draws its line to the player first, then its picture over it,
@@ -135,7 +133,10 @@ TEST(MagnetDuo, MissingBackgroundStopsTheProgram) {
   std::string errors;
   testing_support::Program program = kProgram;
   program.folder = folder.string();
-  EXPECT_TRUE(testing_support::RunProgram(program, {.frame_limit = 1, .exit_status = 1, .error_output = &errors}));
+  auto run = testing_support::Run::EndedByScript(program, 1);
+  run.exit_status = 1;
+  run.error_output = &errors;
+  EXPECT_TRUE(run.Play());
   EXPECT_EQ(errors, "kelvarion: cannot load picture \"bilder/bg.png\": no such file\n");
   fs::remove_all(folder);
 }

@@ -32,54 +32,51 @@ TEST(MagnetSolo, PolarityPullsOrPushes) {
 // every later frame (50, 100, 100). The player is green, turned up; the two
 // counters are white, over everything.
 TEST(MagnetSolo, FirstFrameIsBlackThenTheClearColour) {
-  ASSERT_TRUE(Play(
-      3, [] { headless::RecordDrawCalls(true); },
-      [&](int present) {
-        const auto& calls = headless::DrawCalls();
-        ASSERT_EQ(calls.size(), 4u);
-        EXPECT_EQ(calls[0].kind, DrawCall::Kind::Cls);
-        EXPECT_EQ(calls[0].clear_colour, present == 1 ? 0xff000000u : 0xff326464u) << present;
-        EXPECT_EQ(calls[1].what, "bilder/spieler.png");
-        EXPECT_EQ(calls[1].x, 512.0f);
-        EXPECT_EQ(calls[1].y, 384.0f);
-        ExpectTint(calls[1], 0, 255, 0);
-        EXPECT_EQ(calls[1].state.alpha, 1.0f);
-        EXPECT_EQ(calls[1].state.rotation, -90.0f);
-        struct Want {
-          std::string text;
-          float y;
-        };
-        const Want want[] = {{"SCORE: 0", 700}, {"LEVEL: 0.500000000", 720}};
-        for (int i = 0; i < 2; ++i) {
-          const DrawCall& c = calls[i + 2];
-          EXPECT_EQ(c.kind, DrawCall::Kind::Text);
-          EXPECT_EQ(c.what, want[i].text);
-          EXPECT_EQ(c.x, 300.0f);
-          EXPECT_EQ(c.y, want[i].y);
-          EXPECT_EQ(c.state.alpha, 1.0f);
-          EXPECT_EQ(c.state.rotation, 0.0f);
-          ExpectTint(c, 255, 255, 255);
-        }
-        headless::ClearDrawCalls();
-      }));
+  testing_support::Run run(kProgram, 3);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int present) {
+    const auto& calls = headless::DrawCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, DrawCall::Kind::Cls);
+    EXPECT_EQ(calls[0].clear_colour, present == 1 ? 0xff000000u : 0xff326464u) << present;
+    EXPECT_EQ(calls[1].what, "bilder/spieler.png");
+    EXPECT_EQ(calls[1].x, 512.0f);
+    EXPECT_EQ(calls[1].y, 384.0f);
+    ExpectTint(calls[1], 0, 255, 0);
+    EXPECT_EQ(calls[1].state.alpha, 1.0f);
+    EXPECT_EQ(calls[1].state.rotation, -90.0f);
+    struct Want {
+      std::string text;
+      float y;
+    };
+    const Want want[] = {{"SCORE: 0", 700}, {"LEVEL: 0.500000000", 720}};
+    for (int i = 0; i < 2; ++i) {
+      const DrawCall& c = calls[i + 2];
+      EXPECT_EQ(c.kind, DrawCall::Kind::Text);
+      EXPECT_EQ(c.what, want[i].text);
+      EXPECT_EQ(c.x, 300.0f);
+      EXPECT_EQ(c.y, want[i].y);
+      EXPECT_EQ(c.state.alpha, 1.0f);
+      EXPECT_EQ(c.state.rotation, 0.0f);
+      ExpectTint(c, 255, 255, 255);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // A negative player is blue, from the frame after the one that reads D.
 TEST(MagnetSolo, DTurnsThePlayerBlueFromTheNextFrame) {
-  ASSERT_TRUE(Play(
-      13,
-      [] {
-        headless::RecordDrawCalls(true);
-        headless::PressKey(SeenIn(11), kKeyD);
-      },
-      [&](int present) {
-        const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");
-        ASSERT_EQ(drawn.size(), 1u);
-        SCOPED_TRACE(present);
-        if (present <= 11) ExpectTint(drawn[0], 0, 255, 0);
-        if (present > 11) ExpectTint(drawn[0], 0, 0, 255);
-        headless::ClearDrawCalls();
-      }));
+  testing_support::Run run(kProgram, 13);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [] { headless::PressKey(SeenIn(11), kKeyD); };
+  run.each_frame = [&](int present) {
+    const auto drawn = Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
+    ASSERT_EQ(drawn.size(), 1u);
+    SCOPED_TRACE(present);
+    if (present <= 11) ExpectTint(drawn[0], 0, 255, 0);
+    if (present > 11) ExpectTint(drawn[0], 0, 0, 255);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // Each enemy is drawn white at full opacity, then its line to the player over

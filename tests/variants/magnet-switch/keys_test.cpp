@@ -17,14 +17,14 @@ namespace {
 using platform::DrawCall;
 using platform::kKeyLeft;
 using platform::kKeyRight;
-using switch_testing::Calls;
+using switch_testing::DrawLogging;
+using switch_testing::Drawn;
 using switch_testing::kPlayer;
 using switch_testing::MakeEnemy;
 using switch_testing::PinPlayer;
-using switch_testing::SwitchRun;
 namespace headless = platform::headless;
 
-using SwitchKeys = SwitchRun;
+using SwitchKeys = switch_testing::SwitchTest;
 
 // What one frame showed of the player and the enemies.
 struct Frame {
@@ -37,7 +37,7 @@ struct Frame {
 
 Frame Look() {
   Frame f;
-  const auto player = Calls(DrawCall::Kind::Image, kPlayer);
+  const auto player = Drawn(DrawCall::Kind::Image, kPlayer);
   if (player.size() == 1) {
     f.player_x = player[0].x;
     f.player_y = player[0].y;
@@ -46,7 +46,7 @@ Frame Look() {
   } else {
     ADD_FAILURE() << "the player was drawn " << player.size() << " times";
   }
-  f.lines = static_cast<int>(Calls(DrawCall::Kind::Line).size());
+  f.lines = static_cast<int>(Drawn(DrawCall::Kind::Line).size());
   f.spielerspx = variants::spielerspx;
   return f;
 }
@@ -54,36 +54,34 @@ Frame Look() {
 TEST_F(SwitchKeys, MagnetismIsOffAtStartAndThePlayerStillUntilRight) {
   constexpr int kRightPressed = 6;  // seen by frame 7
   std::map<int, Frame> frames;
-  ASSERT_TRUE(Run(8, {
-                         .script = [] { headless::PressKey(kRightPressed, kKeyRight); },
-                         .each_frame =
-                             [&](int present) {
-                               frames[present] = Look();
-                               // A white enemy, of the player's colour, 200 pixels to its right.
-                               if (present == 1) MakeEnemy(712, 384, 0, 0, 10, 0);
-                             },
-                         .after_end =
-                             [&] {
-                               for (int frame = 1; frame <= kRightPressed; ++frame) {
-                                 SCOPED_TRACE(frame);
-                                 EXPECT_EQ(frames[frame].player_x, 512);
-                                 EXPECT_EQ(frames[frame].player_y, 384);
-                                 EXPECT_EQ(frames[frame].grey, 255);
-                                 EXPECT_EQ(frames[frame].alpha, 0.5f);
-                                 EXPECT_EQ(frames[frame].lines, 0);
-                                 EXPECT_EQ(frames[frame].spielerspx, 0);
-                               }
-                               // Right: the enemy draws its line and pulls at once; the player,
-                               // drawn before the key was read, shows it one frame later and
-                               // starts to move.
-                               EXPECT_EQ(frames[7].lines, 1);
-                               EXPECT_GT(frames[7].spielerspx, 0);
-                               EXPECT_EQ(frames[7].alpha, 0.5f);
-                               EXPECT_EQ(frames[7].player_x, 512);
-                               EXPECT_EQ(frames[8].alpha, 1);
-                               EXPECT_GT(frames[8].player_x, 512);
-                             },
-                     }));
+  testing_support::Run run(program_, 8);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [] { headless::PressKey(kRightPressed, kKeyRight); };
+  run.each_frame = [&](int present) {
+    frames[present] = Look();
+    // A white enemy, of the player's colour, 200 pixels to its right.
+    if (present == 1) MakeEnemy(712, 384, 0, 0, 10, 0);
+  };
+  run.after_end = [&] {
+    for (int frame = 1; frame <= kRightPressed; ++frame) {
+      SCOPED_TRACE(frame);
+      EXPECT_EQ(frames[frame].player_x, 512);
+      EXPECT_EQ(frames[frame].player_y, 384);
+      EXPECT_EQ(frames[frame].grey, 255);
+      EXPECT_EQ(frames[frame].alpha, 0.5f);
+      EXPECT_EQ(frames[frame].lines, 0);
+      EXPECT_EQ(frames[frame].spielerspx, 0);
+    }
+    // Right: the enemy draws its line and pulls at once; the player, drawn
+    // before the key was read, shows it one frame later and starts to move.
+    EXPECT_EQ(frames[7].lines, 1);
+    EXPECT_GT(frames[7].spielerspx, 0);
+    EXPECT_EQ(frames[7].alpha, 0.5f);
+    EXPECT_EQ(frames[7].player_x, 512);
+    EXPECT_EQ(frames[8].alpha, 1);
+    EXPECT_GT(frames[8].player_x, 512);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 TEST_F(SwitchKeys, AKeyActsOnTheEnemiesInItsFrameAndOnThePlayersLookInTheNext) {
@@ -114,28 +112,27 @@ TEST_F(SwitchKeys, AKeyActsOnTheEnemiesInItsFrameAndOnThePlayersLookInTheNext) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::map<int, Frame> frames;
-    ASSERT_TRUE(Run(4, {
-                           .script = [&] { headless::PressKey(2, c.key); },
-                           .each_frame =
-                               [&](int present) {
-                                 frames[present] = Look();
-                                 PinPlayer();
-                                 if (present != 1) return;
-                                 variants::aktiv = c.aktiv;
-                                 variants::pol = c.pol;
-                                 MakeEnemy(612, 384, 0, 0, 10, 0);
-                               },
-                           .after_end =
-                               [&] {
-                                 EXPECT_EQ(frames[2].lines, c.aktiv > 0 ? 1 : 0) << "before the key";
-                                 EXPECT_EQ(frames[3].lines, c.lines);
-                                 EXPECT_FLOAT_EQ(frames[3].spielerspx, c.pull);
-                                 EXPECT_EQ(frames[3].grey, c.before.grey);
-                                 EXPECT_EQ(frames[3].alpha, c.before.alpha);
-                                 EXPECT_EQ(frames[4].grey, c.after.grey);
-                                 EXPECT_EQ(frames[4].alpha, c.after.alpha);
-                               },
-                       }));
+    testing_support::Run run(program_, 4);
+    run.draw_log = DrawLogging::kEachFrame;
+    run.script = [&] { headless::PressKey(2, c.key); };
+    run.each_frame = [&](int present) {
+      frames[present] = Look();
+      PinPlayer();
+      if (present != 1) return;
+      variants::aktiv = c.aktiv;
+      variants::pol = c.pol;
+      MakeEnemy(612, 384, 0, 0, 10, 0);
+    };
+    run.after_end = [&] {
+      EXPECT_EQ(frames[2].lines, c.aktiv > 0 ? 1 : 0) << "before the key";
+      EXPECT_EQ(frames[3].lines, c.lines);
+      EXPECT_FLOAT_EQ(frames[3].spielerspx, c.pull);
+      EXPECT_EQ(frames[3].grey, c.before.grey);
+      EXPECT_EQ(frames[3].alpha, c.before.alpha);
+      EXPECT_EQ(frames[4].grey, c.after.grey);
+      EXPECT_EQ(frames[4].alpha, c.after.alpha);
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -163,23 +160,20 @@ TEST_F(SwitchKeys, AHeldKeyTogglesOnceAndTwoKeysInOneFrameToggleBoth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> pol, aktiv;
-    ASSERT_TRUE(Run(6, {
-                           .script =
-                               [&] {
-                                 for (auto [present, key] : c.presses) headless::PressKey(present, key);
-                                 for (auto [present, key] : c.holds) headless::HoldKey(present, key);
-                               },
-                           .each_frame =
-                               [&](int) {
-                                 pol.push_back(variants::pol);
-                                 aktiv.push_back(variants::aktiv);
-                               },
-                           .after_end =
-                               [&] {
-                                 EXPECT_EQ(pol, c.pol);
-                                 EXPECT_EQ(aktiv, c.aktiv);
-                               },
-                       }));
+    testing_support::Run run(program_, 6);
+    run.script = [&] {
+      for (auto [present, key] : c.presses) headless::PressKey(present, key);
+      for (auto [present, key] : c.holds) headless::HoldKey(present, key);
+    };
+    run.each_frame = [&](int) {
+      pol.push_back(variants::pol);
+      aktiv.push_back(variants::aktiv);
+    };
+    run.after_end = [&] {
+      EXPECT_EQ(pol, c.pol);
+      EXPECT_EQ(aktiv, c.aktiv);
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 

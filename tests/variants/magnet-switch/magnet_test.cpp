@@ -18,21 +18,15 @@
 namespace {
 
 using platform::DrawCall;
-using switch_testing::Calls;
+using switch_testing::DrawLogging;
+using switch_testing::Drawn;
 using switch_testing::kBall;
 using switch_testing::kEnemy;
 using switch_testing::MakeEnemy;
 using switch_testing::PinPlayer;
-using switch_testing::SwitchRun;
 namespace headless = platform::headless;
 
-using SwitchField = SwitchRun;
-
-bool Holds(const platform::Ref<platform::TList>& list, const platform::Object* o) {
-  for (platform::Object* element : platform::Each<platform::Object>(list))
-    if (element == o) return true;
-  return false;
-}
+using SwitchField = switch_testing::SwitchTest;
 
 TEST_F(SwitchField, SameColourPullsTheOtherPushes) {
   // An enemy 60 right of and 80 below a player held in the middle, force 10:
@@ -44,35 +38,35 @@ TEST_F(SwitchField, SameColourPullsTheOtherPushes) {
   const Case cases[] = {{0, 1, 1}, {0, -1, -1}, {1, 1, -1}, {1, -1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "enemy charge " << c.charge << ", player polarity " << c.pol);
-    ASSERT_TRUE(
-        Run(2, {.each_frame = [&](int present) {
-              if (present == 1) {
-                variants::aktiv = 1;
-                variants::pol = c.pol;
-                PinPlayer();
-                MakeEnemy(572, 464, 0, 0, 10, c.charge);
-                return;
-              }
-              EXPECT_FLOAT_EQ(variants::spielerspx, c.sign * 0.06f);
-              EXPECT_FLOAT_EQ(variants::spielerspy, c.sign * 0.08f);
-              // The line in the enemy's colour, then its picture.
-              const platform::DrawLog& log = headless::DrawCalls();
-              const int grey = c.charge ? 0 : 255;
-              std::vector<DrawCall::Kind> enemy_calls;
-              for (const DrawCall& call : log) {
-                if (call.kind == DrawCall::Kind::Line) {
-                  EXPECT_EQ((std::vector<float>{call.x, call.y, call.x2, call.y2}),
-                            (std::vector<float>{572, 464, 512, 384}));
-                  EXPECT_EQ(call.state.alpha, 1);
-                  EXPECT_EQ(call.state.rotation, 0);
-                }
-                if (call.kind == DrawCall::Kind::Line || call.what == kEnemy) {
-                  enemy_calls.push_back(call.kind);
-                  EXPECT_EQ(call.state.red, grey);
-                }
-              }
-              EXPECT_EQ(enemy_calls, (std::vector<DrawCall::Kind>{DrawCall::Kind::Line, DrawCall::Kind::Image}));
-            }}));
+    testing_support::Run run(program_, 2);
+    run.draw_log = DrawLogging::kEachFrame;
+    run.each_frame = [&](int present) {
+      if (present == 1) {
+        variants::aktiv = 1;
+        variants::pol = c.pol;
+        PinPlayer();
+        MakeEnemy(572, 464, 0, 0, 10, c.charge);
+        return;
+      }
+      EXPECT_FLOAT_EQ(variants::spielerspx, c.sign * 0.06f);
+      EXPECT_FLOAT_EQ(variants::spielerspy, c.sign * 0.08f);
+      // The line in the enemy's colour, then its picture.
+      const int grey = c.charge ? 0 : 255;
+      std::vector<DrawCall::Kind> enemy_calls;
+      for (const DrawCall& call : headless::DrawCalls()) {
+        if (call.kind == DrawCall::Kind::Line) {
+          EXPECT_EQ((std::vector<float>{call.x, call.y, call.x2, call.y2}), (std::vector<float>{572, 464, 512, 384}));
+          EXPECT_EQ(call.state.alpha, 1);
+          EXPECT_EQ(call.state.rotation, 0);
+        }
+        if (call.kind == DrawCall::Kind::Line || call.what == kEnemy) {
+          enemy_calls.push_back(call.kind);
+          EXPECT_EQ(call.state.red, grey);
+        }
+      }
+      EXPECT_EQ(enemy_calls, (std::vector<DrawCall::Kind>{DrawCall::Kind::Line, DrawCall::Kind::Image}));
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -93,41 +87,39 @@ TEST_F(SwitchField, APlayerOutsideAnEdgeJittersThereWithNoForce) {
   };
   constexpr int kFrames = 1001;
   std::vector<std::vector<float>> places(std::size(axes)), speeds(std::size(axes));
-  ASSERT_TRUE(Run(kFrames, {
-                               .each_frame =
-                                   [&](int present) {
-                                     for (std::size_t a = 0; a < std::size(axes); ++a) {
-                                       if (present > 1) {
-                                         places[a].push_back(*axes[a].position);
-                                         speeds[a].push_back(*axes[a].velocity);
-                                       }
-                                       if (present == 1) {
-                                         *axes[a].position = axes[a].start;
-                                         *axes[a].velocity = axes[a].speed;
-                                       }
-                                     }
-                                   },
-                               .after_end =
-                                   [&] {
-                                     for (std::size_t a = 0; a < std::size(axes); ++a) {
-                                       const Axis& axis = axes[a];
-                                       SCOPED_TRACE(axis.edge);
-                                       const std::vector<float>& p = places[a];
-                                       ASSERT_EQ(p.size(), 1000u);
-                                       // One step out, the velocity damped by 0.995 and turned back.
-                                       EXPECT_EQ(p[0], axis.start + axis.speed);
-                                       EXPECT_FLOAT_EQ(speeds[a][0], -axis.speed * 0.995f);
-                                       for (std::size_t i = 0; i < p.size(); ++i) {
-                                         SCOPED_TRACE(i + 2);
-                                         ASSERT_GE(p[i], axis.low);
-                                         ASSERT_LE(p[i], axis.high);
-                                       }
-                                       // It settles halfway between its first two places.
-                                       EXPECT_NEAR(p.back(), axis.settled, 0.005);
-                                       EXPECT_NEAR(p[p.size() - 2], axis.settled, 0.005);
-                                     }
-                                   },
-                           }));
+  testing_support::Run run(program_, kFrames);
+  run.each_frame = [&](int present) {
+    for (std::size_t a = 0; a < std::size(axes); ++a) {
+      if (present > 1) {
+        places[a].push_back(*axes[a].position);
+        speeds[a].push_back(*axes[a].velocity);
+      }
+      if (present == 1) {
+        *axes[a].position = axes[a].start;
+        *axes[a].velocity = axes[a].speed;
+      }
+    }
+  };
+  run.after_end = [&] {
+    for (std::size_t a = 0; a < std::size(axes); ++a) {
+      const Axis& axis = axes[a];
+      SCOPED_TRACE(axis.edge);
+      const std::vector<float>& p = places[a];
+      ASSERT_EQ(p.size(), 1000u);
+      // One step out, the velocity damped by 0.995 and turned back.
+      EXPECT_EQ(p[0], axis.start + axis.speed);
+      EXPECT_FLOAT_EQ(speeds[a][0], -axis.speed * 0.995f);
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        SCOPED_TRACE(i + 2);
+        ASSERT_GE(p[i], axis.low);
+        ASSERT_LE(p[i], axis.high);
+      }
+      // It settles halfway between its first two places.
+      EXPECT_NEAR(p.back(), axis.settled, 0.005);
+      EXPECT_NEAR(p[p.size() - 2], axis.settled, 0.005);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 TEST_F(SwitchField, AnEnemyLeavesOnlyOnceItIsBeyondTheEdgeItCrosses) {
@@ -145,24 +137,20 @@ TEST_F(SwitchField, AnEnemyLeavesOnlyOnceItIsBeyondTheEdgeItCrosses) {
   constexpr int kMade = 1;  // made between frames 1 and 2: first update in frame 2
   std::vector<platform::Ref<variants::tgegner>> enemies;
   std::vector<int> removed_in(std::size(cases), 0);
-  ASSERT_TRUE(Run(kMade + 1025 + 1, {
-                                        .each_frame =
-                                            [&](int present) {
-                                              if (present == kMade)
-                                                for (const Case& c : cases)
-                                                  enemies.push_back(MakeEnemy(c.x, c.y, c.spx, c.spy, 10, 0));
-                                              for (std::size_t i = 0; i < enemies.size(); ++i)
-                                                if (!removed_in[i] && !Holds(variants::gegnerlist, enemies[i].get()))
-                                                  removed_in[i] = present;
-                                            },
-                                        .after_end =
-                                            [&] {
-                                              for (std::size_t i = 0; i < std::size(cases); ++i) {
-                                                SCOPED_TRACE(cases[i].edge);
-                                                EXPECT_EQ(removed_in[i] - kMade, cases[i].last_update);
-                                              }
-                                            },
-                                    }));
+  testing_support::Run run(program_, kMade + 1025 + 1);
+  run.each_frame = [&](int present) {
+    if (present == kMade)
+      for (const Case& c : cases) enemies.push_back(MakeEnemy(c.x, c.y, c.spx, c.spy, 10, 0));
+    for (std::size_t i = 0; i < enemies.size(); ++i)
+      if (!removed_in[i] && !variants::gegnerlist->Contains(enemies[i].get())) removed_in[i] = present;
+  };
+  run.after_end = [&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(cases[i].edge);
+      EXPECT_EQ(removed_in[i] - kMade, cases[i].last_update);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 TEST_F(SwitchField, ATouchedEnemyVanishesUnseenAndEachTouchedBallCounts) {
@@ -181,40 +169,43 @@ TEST_F(SwitchField, ATouchedEnemyVanishesUnseenAndEachTouchedBallCounts) {
     SCOPED_TRACE(c.name);
     std::vector<platform::Ref<platform::Object>> made;
     int bomb_before = 0;
-    ASSERT_TRUE(Run(3, {.each_frame = [&](int present) {
-                      if (present == 1) {
-                        variants::aktiv = 1;  // a surviving enemy would draw its line and pull
-                        PinPlayer();
-                        bomb_before = variants::bomb;
-                        for (auto [x, y] : c.enemies) made.emplace_back(MakeEnemy(x, y, 0, 0, 10, 0));
-                        for (auto [x, y] : c.balls) {
-                          platform::Ref<variants::textra> ball = variants::textra::create();
-                          ball->x = static_cast<int>(x);
-                          ball->y = static_cast<int>(y);
-                          made.emplace_back(ball);
-                        }
-                        return;
-                      }
-                      if (present == 2) {
-                        for (const auto& o : made) {
-                          EXPECT_FALSE(Holds(variants::gegnerlist, o.get()));
-                          EXPECT_FALSE(Holds(variants::extralist, o.get()));
-                        }
-                        EXPECT_TRUE(Calls(DrawCall::Kind::Image, kEnemy).empty());
-                        EXPECT_TRUE(Calls(DrawCall::Kind::Line).empty());
-                        EXPECT_EQ(Calls(DrawCall::Kind::Image, kBall).size(), variants::extralist->Count())
-                            << "only the balls left are drawn";
-                        EXPECT_EQ(variants::spielerspx, 0);
-                        EXPECT_EQ(variants::spielerspy, 0);
-                        EXPECT_EQ(variants::bomb, bomb_before + c.counted);
-                        EXPECT_EQ(variants::aktiv, 1);
-                        EXPECT_EQ(variants::pol, 1);
-                        return;
-                      }
-                      const auto texts = Calls(DrawCall::Kind::Text);
-                      ASSERT_FALSE(texts.empty());
-                      EXPECT_EQ(texts[0].what, "ERFOLGE...... " + std::to_string(bomb_before + c.counted));
-                    }}));
+    testing_support::Run run(program_, 3);
+    run.draw_log = DrawLogging::kEachFrame;
+    run.each_frame = [&](int present) {
+      if (present == 1) {
+        variants::aktiv = 1;  // a surviving enemy would draw its line and pull
+        PinPlayer();
+        bomb_before = variants::bomb;
+        for (auto [x, y] : c.enemies) made.emplace_back(MakeEnemy(x, y, 0, 0, 10, 0));
+        for (auto [x, y] : c.balls) {
+          platform::Ref<variants::textra> ball = variants::textra::create();
+          ball->x = static_cast<int>(x);
+          ball->y = static_cast<int>(y);
+          made.emplace_back(ball);
+        }
+        return;
+      }
+      if (present == 2) {
+        for (const auto& o : made) {
+          EXPECT_FALSE(variants::gegnerlist->Contains(o.get()));
+          EXPECT_FALSE(variants::extralist->Contains(o.get()));
+        }
+        EXPECT_TRUE(Drawn(DrawCall::Kind::Image, kEnemy).empty());
+        EXPECT_TRUE(Drawn(DrawCall::Kind::Line).empty());
+        EXPECT_EQ(Drawn(DrawCall::Kind::Image, kBall).size(), variants::extralist->Count())
+            << "only the balls left are drawn";
+        EXPECT_EQ(variants::spielerspx, 0);
+        EXPECT_EQ(variants::spielerspy, 0);
+        EXPECT_EQ(variants::bomb, bomb_before + c.counted);
+        EXPECT_EQ(variants::aktiv, 1);
+        EXPECT_EQ(variants::pol, 1);
+        return;
+      }
+      const auto texts = testing_support::TextsDrawn();
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts[0], "ERFOLGE...... " + std::to_string(bomb_before + c.counted));
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 

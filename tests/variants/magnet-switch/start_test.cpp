@@ -13,6 +13,7 @@
 #include "gegner.h"
 #include "headless.h"
 #include "lists.h"
+#include "support/list_contents.h"
 #include "support/pictures.h"
 #include "support/switch_run.h"
 
@@ -20,16 +21,15 @@ namespace {
 
 using platform::DrawCall;
 using platform::DrawLog;
-using switch_testing::Calls;
+using switch_testing::DrawLogging;
 using switch_testing::kBall;
 using switch_testing::kBg;
 using switch_testing::kPlayer;
-using switch_testing::SwitchRun;
 namespace headless = platform::headless;
 
 constexpr unsigned kTeal = platform::PackArgb(255, 0, 120, 120);
 
-using SwitchStart = SwitchRun;
+using SwitchStart = switch_testing::SwitchTest;
 
 struct PanelLine {
   const char* text;
@@ -110,26 +110,26 @@ void CheckFirstFrames(std::map<int, DrawLog>& logs, const platform::FrameBuffer&
 TEST_F(SwitchStart, FirstFramesClearTealThenDrawBackgroundPanelPlayerAndBall) {
   std::map<int, DrawLog> logs;
   platform::FrameBuffer first_frame;
-  ASSERT_TRUE(Run(2, {
-                         .each_frame =
-                             [&](int present) {
-                               logs[present] = headless::DrawCalls();
-                               if (present == 1) first_frame = headless::LastPresented();
-                             },
-                         .after_end = [&] { CheckFirstFrames(logs, first_frame); },
-                         .draw_pixels = true,
-                     }));
+  testing_support::Run run(program_, 2);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.draw_pixels = true;
+  run.each_frame = [&](int present) {
+    logs[present] = headless::DrawCalls();
+    if (present == 1) first_frame = headless::LastPresented();
+  };
+  run.after_end = [&] { CheckFirstFrames(logs, first_frame); };
+  ASSERT_TRUE(run.Play());
 }
 
 // What a run shows of its random numbers: the first ball, and the first
 // wave's enemy where it entered.
-struct Drawn {
+struct Shown {
   int ball_x = -1, ball_y = -1;
   float enemy_x = -1, enemy_y = -1;
   int enemy_charge = -1;
   int balls_by_chance = 0;
-  friend bool operator==(const Drawn&, const Drawn&) = default;
-  friend void PrintTo(const Drawn& d, std::ostream* os) {
+  friend bool operator==(const Shown&, const Shown&) = default;
+  friend void PrintTo(const Shown& d, std::ostream* os) {
     *os << "ball (" << d.ball_x << ", " << d.ball_y << "), enemy (" << d.enemy_x << ", " << d.enemy_y << ") charge "
         << d.enemy_charge << ", " << d.balls_by_chance << " balls by chance";
   }
@@ -138,9 +138,9 @@ struct Drawn {
 // The numbers a run seeded with `seed` draws, in the order the program
 // draws them: the first ball at start-up, then in each frame the wave's side,
 // its enemy's place and charge, and the ball chance with a new ball's place.
-Drawn Replay(int seed, int frames) {
+Shown Replay(int seed, int frames) {
   platform::SeedRnd(seed);
-  Drawn d;
+  Shown d;
   d.ball_x = platform::Rand(50, 974);
   d.ball_y = platform::Rand(50, 718);
   for (int frame = 1; frame <= frames; ++frame) {
@@ -165,34 +165,29 @@ TEST_F(SwitchStart, SeedsFromTheClockSoRunsDifferAndDrawsInItsOrder) {
   constexpr int kFrames = 301;
   for (auto [clock, other_clock] : {std::pair{1000, 2000}, std::pair{2000, 1000}}) {
     SCOPED_TRACE(clock);
-    Drawn seen;
+    Shown seen;
+    testing_support::Arrivals arrivals;
     std::vector<platform::Ref<variants::textra>> balls;
-    ASSERT_TRUE(Run(kFrames, {
-                                 .script = [clock] { headless::Spend(clock); },
-                                 .each_frame =
-                                     [&](int present) {
-                                       for (variants::textra* b : platform::Each<variants::textra>(variants::extralist))
-                                         if (std::none_of(balls.begin(), balls.end(),
-                                                          [b](const auto& known) { return known.get() == b; }))
-                                           balls.emplace_back(b);
-                                       if (present != kFrames) return;
-                                       // The enemy has made its first step in from its edge.
-                                       ASSERT_EQ(variants::gegnerlist->Count(), 1u);
-                                       const variants::tgegner* e =
-                                           *platform::Each<variants::tgegner>(variants::gegnerlist).begin();
-                                       seen.enemy_x = e->x - e->spx;
-                                       seen.enemy_y = e->y - e->spy;
-                                       seen.enemy_charge = e->charge;
-                                       seen.ball_x = balls.front()->x;
-                                       seen.ball_y = balls.front()->y;
-                                       seen.balls_by_chance = static_cast<int>(balls.size()) - 1;
-                                     },
-                                 .after_end =
-                                     [&] {
-                                       EXPECT_EQ(seen, Replay(clock, kFrames));
-                                       EXPECT_NE(seen, Replay(other_clock, kFrames)) << "the other clock's run";
-                                     },
-                             }));
+    testing_support::Run run(program_, kFrames);
+    run.script = [clock] { headless::Spend(clock); };
+    run.each_frame = [&](int present) {
+      for (const auto& b : arrivals.Take<variants::textra>(variants::extralist)) balls.push_back(b);
+      if (present != kFrames) return;
+      // The enemy has made its first step in from its edge.
+      ASSERT_EQ(variants::gegnerlist->Count(), 1u);
+      const auto e = testing_support::ObjectsIn<variants::tgegner>(variants::gegnerlist).front();
+      seen.enemy_x = e->x - e->spx;
+      seen.enemy_y = e->y - e->spy;
+      seen.enemy_charge = e->charge;
+      seen.ball_x = balls.front()->x;
+      seen.ball_y = balls.front()->y;
+      seen.balls_by_chance = static_cast<int>(balls.size()) - 1;
+    };
+    run.after_end = [&] {
+      EXPECT_EQ(seen, Replay(clock, kFrames));
+      EXPECT_NE(seen, Replay(other_clock, kFrames)) << "the other clock's run";
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -200,12 +195,12 @@ TEST_F(SwitchStart, ABadBuiltInPictureStopsTheProgramWhereItIsLoaded) {
   // Registered first, the broken picture is the one the program finds.
   static const char kNotAPicture[] = "not a picture";
   std::string errors;
-  ASSERT_TRUE(Run(10, {
-                          .script = [] { platform::IncbinAdd("bilder/extra.png", kNotAPicture, sizeof kNotAPicture); },
-                          .each_frame = [](int) { ADD_FAILURE() << "a frame was presented"; },
-                          .exit_status = 1,
-                          .error_output = &errors,
-                      }));
+  testing_support::Run run(program_, 10);
+  run.script = [] { platform::IncbinAdd("bilder/extra.png", kNotAPicture, sizeof kNotAPicture); };
+  run.each_frame = [](int) { ADD_FAILURE() << "a frame was presented"; };
+  run.exit_status = 1;
+  run.error_output = &errors;
+  ASSERT_TRUE(run.Play());
   EXPECT_NE(errors.find("cannot load picture \"incbin::bilder/extra.png\""), std::string::npos) << errors;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }

@@ -12,30 +12,16 @@
 #include "headless.h"
 #include "lists.h"
 #include "state.h"
+#include "support/list_contents.h"
 #include "support/switch_run.h"
 
 namespace {
 
-using platform::DrawCall;
-using switch_testing::Calls;
-using switch_testing::SwitchRun;
+using switch_testing::DrawLogging;
+using testing_support::Arrivals;
+using testing_support::TextsDrawn;
 
-using SwitchWaves = SwitchRun;
-
-// Objects of a list not seen before, in list order.
-template <class T>
-std::vector<T*> Arrived(const platform::Ref<platform::TList>& list,
-                        std::vector<platform::Ref<platform::Object>>& seen) {
-  std::vector<T*> fresh;
-  for (T* o : platform::Each<T>(list)) {
-    bool known = false;
-    for (const auto& s : seen) known = known || s.get() == o;
-    if (known) continue;
-    seen.emplace_back(o);
-    fresh.push_back(o);
-  }
-  return fresh;
-}
+using SwitchWaves = switch_testing::SwitchTest;
 
 // Where an enemy made on an edge is after its first step in.
 bool OneStepInFromAnEdge(const variants::tgegner& e) {
@@ -67,35 +53,31 @@ TEST_F(SwitchWaves, AWaveEvery301FramesWithAForceThatGrowsTo100) {
     };
     std::vector<Wave> waves;
     std::vector<std::string> counters;  // the wave counter drawn in frames 301, 302, 602, 603
-    std::vector<platform::Ref<platform::Object>> seen;
-    ASSERT_TRUE(Run(904, {
-                             .each_frame =
-                                 [&](int present) {
-                                   if (present == 1) variants::hard = c.hard;
-                                   const auto fresh = Arrived<variants::tgegner>(variants::gegnerlist, seen);
-                                   if (!fresh.empty())
-                                     waves.push_back({present, static_cast<int>(fresh.size()), fresh[0]->force,
-                                                      OneStepInFromAnEdge(*fresh[0])});
-                                   if (present == 301 || present == 302 || present == 602 || present == 603)
-                                     counters.push_back(Calls(DrawCall::Kind::Text).at(1).what);
-                                 },
-                             .after_end =
-                                 [&] {
-                                   ASSERT_EQ(waves.size(), 3u);
-                                   for (std::size_t i = 0; i < waves.size(); ++i) {
-                                     SCOPED_TRACE(i + 1);
-                                     EXPECT_EQ(waves[i].frame, 301 * static_cast<int>(i + 1));
-                                     EXPECT_EQ(waves[i].enemies, 1);
-                                     EXPECT_EQ(waves[i].force, c.forces[i]);
-                                     EXPECT_TRUE(waves[i].on_edge);
-                                   }
-                                   EXPECT_EQ(variants::hard, c.forces.back());
-                                   // The counter shows a wave from the frame after it.
-                                   EXPECT_EQ(counters,
-                                             (std::vector<std::string>{"SPIELSTUFE... 0", "SPIELSTUFE... 1",
-                                                                       "SPIELSTUFE... 1", "SPIELSTUFE... 2"}));
-                                 },
-                         }));
+    Arrivals arrivals;
+    testing_support::Run run(program_, 904);
+    run.draw_log = DrawLogging::kEachFrame;
+    run.each_frame = [&](int present) {
+      if (present == 1) variants::hard = c.hard;
+      const auto fresh = arrivals.Take<variants::tgegner>(variants::gegnerlist);
+      if (!fresh.empty())
+        waves.push_back({present, static_cast<int>(fresh.size()), fresh[0]->force, OneStepInFromAnEdge(*fresh[0])});
+      if (present == 301 || present == 302 || present == 602 || present == 603) counters.push_back(TextsDrawn().at(1));
+    };
+    run.after_end = [&] {
+      ASSERT_EQ(waves.size(), 3u);
+      for (std::size_t i = 0; i < waves.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(waves[i].frame, 301 * static_cast<int>(i + 1));
+        EXPECT_EQ(waves[i].enemies, 1);
+        EXPECT_EQ(waves[i].force, c.forces[i]);
+        EXPECT_TRUE(waves[i].on_edge);
+      }
+      EXPECT_EQ(variants::hard, c.forces.back());
+      // The counter shows a wave from the frame after it.
+      EXPECT_EQ(counters,
+                (std::vector<std::string>{"SPIELSTUFE... 0", "SPIELSTUFE... 1", "SPIELSTUFE... 1", "SPIELSTUFE... 2"}));
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -110,46 +92,43 @@ TEST_F(SwitchWaves, AWaveFrameDrawsSidePlaceChargeThenTheBallChanceAndTheBall) {
   for (const int roll : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "roll " << roll);
     Expected want;
-    std::vector<platform::Ref<platform::Object>> seen;
-    ASSERT_TRUE(Run(301, {
-                             .each_frame =
-                                 [&](int present) {
-                                   if (present < 301) Arrived<variants::textra>(variants::extralist, seen);
-                                   if (present != 300) return;
-                                   for (int seed = 1;; ++seed) {
-                                     platform::SeedRnd(seed);
-                                     want.side = platform::Rand(1, 4);
-                                     want.place = want.side % 2 ? platform::Rand(0, 768) : platform::Rand(0, 1024);
-                                     want.charge = platform::Rand(0, 1);
-                                     want.roll = platform::Rand(0, 500);
-                                     if (want.roll != roll) continue;
-                                     want.ball_x = platform::Rand(50, 974);
-                                     want.ball_y = platform::Rand(50, 718);
-                                     if (std::abs(want.ball_x - 512) + std::abs(want.ball_y - 384) < 100) continue;
-                                     platform::SeedRnd(seed);
-                                     return;
-                                   }
-                                 },
-                             .after_end =
-                                 [&] {
-                                   ASSERT_EQ(variants::gegnerlist->Count(), 1u);
-                                   const variants::tgegner& e =
-                                       **platform::Each<variants::tgegner>(variants::gegnerlist).begin();
-                                   const float place = static_cast<float>(want.place);
-                                   const float start[][2] = {{0, place}, {place, 0}, {1024, place}, {place, 768}};
-                                   EXPECT_EQ(e.x - e.spx, start[want.side - 1][0]);
-                                   EXPECT_EQ(e.y - e.spy, start[want.side - 1][1]);
-                                   EXPECT_EQ(e.charge, want.charge);
-                                   const auto fresh = Arrived<variants::textra>(variants::extralist, seen);
-                                   if (roll >= 1) {
-                                     EXPECT_TRUE(fresh.empty()) << "a roll of " << roll << " makes no ball";
-                                     return;
-                                   }
-                                   ASSERT_EQ(fresh.size(), 1u) << "the wave's frame made a ball";
-                                   EXPECT_EQ(fresh[0]->x, want.ball_x);
-                                   EXPECT_EQ(fresh[0]->y, want.ball_y);
-                                 },
-                         }));
+    Arrivals arrivals;
+    testing_support::Run run(program_, 301);
+    run.each_frame = [&](int present) {
+      if (present < 301) arrivals.Take<variants::textra>(variants::extralist);
+      if (present != 300) return;
+      for (int seed = 1;; ++seed) {
+        platform::SeedRnd(seed);
+        want.side = platform::Rand(1, 4);
+        want.place = want.side % 2 ? platform::Rand(0, 768) : platform::Rand(0, 1024);
+        want.charge = platform::Rand(0, 1);
+        want.roll = platform::Rand(0, 500);
+        if (want.roll != roll) continue;
+        want.ball_x = platform::Rand(50, 974);
+        want.ball_y = platform::Rand(50, 718);
+        if (std::abs(want.ball_x - 512) + std::abs(want.ball_y - 384) < 100) continue;
+        platform::SeedRnd(seed);
+        return;
+      }
+    };
+    run.after_end = [&] {
+      ASSERT_EQ(variants::gegnerlist->Count(), 1u);
+      const auto e = testing_support::ObjectsIn<variants::tgegner>(variants::gegnerlist).front();
+      const float place = static_cast<float>(want.place);
+      const float start[][2] = {{0, place}, {place, 0}, {1024, place}, {place, 768}};
+      EXPECT_EQ(e->x - e->spx, start[want.side - 1][0]);
+      EXPECT_EQ(e->y - e->spy, start[want.side - 1][1]);
+      EXPECT_EQ(e->charge, want.charge);
+      const auto fresh = arrivals.Take<variants::textra>(variants::extralist);
+      if (roll >= 1) {
+        EXPECT_TRUE(fresh.empty()) << "a roll of " << roll << " makes no ball";
+        return;
+      }
+      ASSERT_EQ(fresh.size(), 1u) << "the wave's frame made a ball";
+      EXPECT_EQ(fresh[0]->x, want.ball_x);
+      EXPECT_EQ(fresh[0]->y, want.ball_y);
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 

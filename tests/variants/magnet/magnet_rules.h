@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ using platform::kKeyD;
 using platform::kKeyLeft;
 using platform::kKeyRight;
 using platform::Ref;
+using testing_support::ObjectsIn;
 using variants::textra;
 using variants::tgegner;
 namespace headless = platform::headless;
@@ -33,65 +34,62 @@ namespace headless = platform::headless;
 inline void ExpectOnePull(int charge, int pol, bool press_d, int direction) {
   constexpr float kX = 712, kY = 284, kForce = 30;
   Velocity want{};
-  ASSERT_TRUE(Play(
-      11,
-      [&] {
-        if (press_d) headless::PressKey(SeenIn(11), kKeyD);
-      },
-      [&](int present) {
-        if (present == 10) {
-          PlaceEnemy(kX, kY, 0, 0, kForce)->charge = charge;
-          variants::pol = pol;
-          want = AfterOnePull(kX, kY, kForce, direction);
-        }
-        if (present != 11) return;
-        EXPECT_EQ(variants::spielerspx, want.x);
-        EXPECT_EQ(variants::spielerspy, want.y);
-        EXPECT_EQ(variants::pol, press_d ? -pol : pol);
-      }));
+  testing_support::Run run(kProgram, 11);
+  run.script = [&] {
+    if (press_d) headless::PressKey(SeenIn(11), kKeyD);
+  };
+  run.each_frame = [&](int present) {
+    if (present == 10) {
+      PlaceEnemy(kX, kY, 0, 0, kForce)->charge = charge;
+      variants::pol = pol;
+      want = AfterOnePull(kX, kY, kForce, direction);
+    }
+    if (present != 11) return;
+    EXPECT_EQ(variants::spielerspx, want.x);
+    EXPECT_EQ(variants::spielerspy, want.y);
+    EXPECT_EQ(variants::pol, press_d ? -pol : pol);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // The texts of every frame up to `frames`, against `want(present)`. A ball
 // comes under the player after frame 20 and is taken in frame 21; the player
 // is held in the middle, so the waves' enemies cannot move it.
 inline void ExpectCounterTexts(int frames, const std::function<std::vector<std::string>(int present)>& want) {
-  ASSERT_TRUE(Play(
-      frames, [] { headless::RecordDrawCalls(true); },
-      [&](int present) {
-        if (present == 20) PlaceBall(512, 384);
-        std::vector<std::string> texts;
-        for (const DrawCall& c : Logged(DrawCall::Kind::Text)) texts.push_back(c.what);
-        headless::ClearDrawCalls();
-        variants::spielerx = 512;
-        variants::spielery = 384;
-        variants::spielerspx = variants::spielerspy = 0;
-        EXPECT_EQ(texts, want(present)) << present;
-      }));
+  testing_support::Run run(kProgram, frames);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int present) {
+    if (present == 20) PlaceBall(512, 384);
+    variants::spielerx = 512;
+    variants::spielery = 384;
+    variants::spielerspx = variants::spielerspy = 0;
+    EXPECT_EQ(TextsDrawn(), want(present)) << present;
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // What an enemy with the given charge (where the program's enemies have one),
 // put at (100, 100) with a step of (1, 0), draws in its first update: its
 // picture and its line to the player, in the order drawn.
 inline void ExpectEnemyDrawing(int charge, const std::function<void(const std::vector<DrawCall>&)>& check) {
-  ASSERT_TRUE(Play(
-      11, [] { headless::RecordDrawCalls(true); },
-      [&](int present) {
-        if (present == 10) {
-          PlaceEnemy(100, 100, 1, 0, 1)->charge = charge;
-          headless::ClearDrawCalls();
-        }
-        if (present != 11) return;
-        std::vector<DrawCall> drawn;
-        for (const DrawCall& c : headless::DrawCalls())
-          if (c.what == "bilder/gegner.png" || c.kind == DrawCall::Kind::Line) drawn.push_back(c);
-        ASSERT_EQ(drawn.size(), 2u);
-        for (const DrawCall& c : drawn) {
-          EXPECT_EQ(c.x, 100.0f);  // where it stood before its step
-          EXPECT_EQ(c.y, 100.0f);
-          EXPECT_EQ(c.state.rotation, 0.0f);
-        }
-        check(drawn);
-      }));
+  testing_support::Run run(kProgram, 11);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int present) {
+    if (present == 10) PlaceEnemy(100, 100, 1, 0, 1)->charge = charge;
+    if (present != 11) return;
+    // The enemy's picture and its line, in the order drawn.
+    std::vector<DrawCall> drawn;
+    for (const DrawCall& c : headless::DrawCalls())
+      if (c.what == "bilder/gegner.png" || c.kind == DrawCall::Kind::Line) drawn.push_back(c);
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const DrawCall& c : drawn) {
+      EXPECT_EQ(c.x, 100.0f);  // where it stood before its step
+      EXPECT_EQ(c.y, 100.0f);
+      EXPECT_EQ(c.state.rotation, 0.0f);
+    }
+    check(drawn);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // With nothing pulling, a player outside the left edge has its velocity
@@ -99,7 +97,8 @@ inline void ExpectEnemyDrawing(int charge, const std::function<void(const std::v
 // -10.5 and -10 and settles near -10.25. No wave comes before frame 301.
 inline void ExpectJitterOutsideTheLeftEdge() {
   float last = 0, before_last = 0;
-  ASSERT_TRUE(Play(300, {}, [&](int present) {
+  testing_support::Run run(kProgram, 300);
+  run.each_frame = [&](int present) {
     if (present == 10) {
       variants::spielerx = -10;
       variants::spielerspx = -0.5f;
@@ -114,7 +113,8 @@ inline void ExpectJitterOutsideTheLeftEdge() {
       EXPECT_NEAR(last, -10.25f, 0.05f);
       EXPECT_NEAR((last + before_last) / 2, -10.25f, 0.005f);
     }
-  }));
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // Enemies put on each edge, heading across the screen: an edge is inside,
@@ -131,30 +131,30 @@ inline void ExpectEnemiesLeaveOnlyBeyondTheFarEdge() {
   constexpr int kMade = 10;  // made after this frame, first updated in the next
   std::vector<Ref<tgegner>> enemies;
   std::vector<int> removed_in(cases.size(), 0);
-  ASSERT_TRUE(Play(
-      kMade + 1026, {},
-      [&](int present) {
-        variants::spielerx = 512;
-        variants::spielery = 384;
-        variants::spielerspx = 0;
-        variants::spielerspy = 0;
-        if (present == kMade) {
-          for (const Case& c : cases) enemies.push_back(PlaceEnemy(c.x, c.y, c.spx, c.spy, 0));
-          return;
-        }
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
-          if (!removed_in[i] && !Contains(variants::gegnerlist, enemies[i].get())) removed_in[i] = present - kMade;
-        }
-        if (present == kMade + 1) {
-          for (std::size_t i = 0; i < cases.size(); ++i) {
-            EXPECT_EQ(enemies[i]->x, cases[i].x + cases[i].spx) << i;
-            EXPECT_EQ(enemies[i]->y, cases[i].y + cases[i].spy) << i;
-          }
-        }
-      },
-      [&] {
-        for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(removed_in[i], cases[i].updates) << "enemy " << i;
-      }));
+  testing_support::Run run(kProgram, kMade + 1026);
+  run.each_frame = [&](int present) {
+    variants::spielerx = 512;
+    variants::spielery = 384;
+    variants::spielerspx = 0;
+    variants::spielerspy = 0;
+    if (present == kMade) {
+      for (const Case& c : cases) enemies.push_back(PlaceEnemy(c.x, c.y, c.spx, c.spy, 0));
+      return;
+    }
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      if (!removed_in[i] && !variants::gegnerlist->Contains(enemies[i].get())) removed_in[i] = present - kMade;
+    }
+    if (present == kMade + 1) {
+      for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(enemies[i]->x, cases[i].x + cases[i].spx) << i;
+        EXPECT_EQ(enemies[i]->y, cases[i].y + cases[i].spy) << i;
+      }
+    }
+  };
+  run.after_end = [&] {
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(removed_in[i], cases[i].updates) << "enemy " << i;
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // An enemy and two balls under the player: the player's update, which comes
@@ -163,24 +163,24 @@ inline void ExpectEnemiesLeaveOnlyBeyondTheFarEdge() {
 inline void ExpectTouchedThingsGoBeforeTheyAct() {
   Ref<tgegner> enemy;
   std::vector<Ref<textra>> balls;
-  ASSERT_TRUE(Play(
-      12, [] { headless::RecordDrawCalls(true); },
-      [&](int present) {
-        if (present == 10) {
-          enemy = PlaceEnemy(517, 384, 0, 0, 50);
-          balls = {PlaceBall(512, 384), PlaceBall(520, 390)};
-          headless::ClearDrawCalls();
-        }
-        if (present != 11) return;
-        EXPECT_FALSE(Contains(variants::gegnerlist, enemy.get()));
-        EXPECT_EQ(variants::spielerspx, 0.0f);
-        EXPECT_EQ(variants::spielerspy, 0.0f);
-        EXPECT_TRUE(Logged(DrawCall::Kind::Image, "bilder/gegner.png").empty());
-        EXPECT_TRUE(Logged(DrawCall::Kind::Line).empty());
-        for (const auto& ball : balls) EXPECT_FALSE(Contains(variants::extralist, ball.get()));
-        EXPECT_EQ(variants::bomb, 2);
-        EXPECT_EQ(Logged(DrawCall::Kind::Image, "bilder/extra.png").size(), variants::extralist->Count());
-      }));
+  testing_support::Run run(kProgram, 12);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int present) {
+    if (present == 10) {
+      enemy = PlaceEnemy(517, 384, 0, 0, 50);
+      balls = {PlaceBall(512, 384), PlaceBall(520, 390)};
+    }
+    if (present != 11) return;
+    EXPECT_FALSE(variants::gegnerlist->Contains(enemy.get()));
+    EXPECT_EQ(variants::spielerspx, 0.0f);
+    EXPECT_EQ(variants::spielerspy, 0.0f);
+    EXPECT_TRUE(Drawn(DrawCall::Kind::Image, "bilder/gegner.png").empty());
+    EXPECT_TRUE(Drawn(DrawCall::Kind::Line).empty());
+    for (const auto& ball : balls) EXPECT_FALSE(variants::extralist->Contains(ball.get()));
+    EXPECT_EQ(variants::bomb, 2);
+    EXPECT_EQ(Drawn(DrawCall::Kind::Image, "bilder/extra.png").size(), variants::extralist->Count());
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // The random numbers of a frame come in this order: in a wave frame the edge,
@@ -217,7 +217,8 @@ inline void ExpectRandomDrawsInTheirOrder(bool charged) {
       }
       return d;
     };
-    ASSERT_TRUE(Play(c.frame, {}, [&](int present) {
+    testing_support::Run run(kProgram, c.frame);
+    run.each_frame = [&](int present) {
       if (present == c.frame - 1) {
         variants::spielerx = -500;  // out of everything's way
         for (seed = 1; draw(seed).roll != c.roll; ++seed) {
@@ -231,8 +232,7 @@ inline void ExpectRandomDrawsInTheirOrder(bool charged) {
         EXPECT_EQ(variants::extralist->Count(), balls_before) << "a roll of " << c.roll << " makes no ball";
       } else {
         ASSERT_EQ(variants::extralist->Count(), balls_before + 1);
-        const textra* ball = nullptr;
-        for (textra* b : platform::Each<textra>(variants::extralist)) ball = b;
+        const Ref<textra> ball = ObjectsIn<textra>(variants::extralist).back();
         EXPECT_EQ(ball->x, d.ball_x);
         EXPECT_EQ(ball->y, d.ball_y);
       }
@@ -241,7 +241,7 @@ inline void ExpectRandomDrawsInTheirOrder(bool charged) {
         return;
       }
       ASSERT_EQ(variants::gegnerlist->Count(), 1u);
-      const tgegner* e = *platform::Each<tgegner>(variants::gegnerlist).begin();
+      const Ref<tgegner> e = ObjectsIn<tgegner>(variants::gegnerlist).front();
       const float p = static_cast<float>(d.place);
       // Made on the edge, it has taken its first step into the screen.
       const float where[4][2] = {{1, p}, {p, 1}, {1023, p}, {p, 767}};
@@ -251,7 +251,8 @@ inline void ExpectRandomDrawsInTheirOrder(bool charged) {
       if (charged) {
         EXPECT_EQ(e->charge, d.charge);
       }
-    }));
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -268,21 +269,20 @@ inline void ExpectForceByWave(float top, int waves) {
     if (hard < top) hard += 0.5f;
   for (const Case& c : {Case{0.5f, climb}, Case{top - 1.5f, {top - 1, top - 0.5f, top, top}}}) {
     SCOPED_TRACE(c.start);
-    std::set<const tgegner*> known;
+    testing_support::Arrivals arrivals;
     std::vector<Ref<tgegner>> made;
-    const int frames = 301 * static_cast<int>(c.forces.size());
-    ASSERT_TRUE(Play(
-        frames, [&] { variants::hard = c.start; },
-        [&](int) {
-          variants::spielerx = -500;  // out of everything's way
-          for (tgegner* e : platform::Each<tgegner>(variants::gegnerlist))
-            if (known.insert(e).second) made.emplace_back(e);
-        },
-        [&] {
-          ASSERT_EQ(made.size(), c.forces.size());
-          for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->force, c.forces[i]) << "wave " << i + 1;
-          EXPECT_EQ(variants::hard, c.forces.back());
-        }));
+    testing_support::Run run(kProgram, 301 * static_cast<int>(c.forces.size()));
+    run.script = [&] { variants::hard = c.start; };
+    run.each_frame = [&](int) {
+      variants::spielerx = -500;  // out of everything's way
+      for (const Ref<tgegner>& e : arrivals.Take<tgegner>(variants::gegnerlist)) made.push_back(e);
+    };
+    run.after_end = [&] {
+      ASSERT_EQ(made.size(), c.forces.size());
+      for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->force, c.forces[i]) << "wave " << i + 1;
+      EXPECT_EQ(variants::hard, c.forces.back());
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -305,27 +305,24 @@ inline void ExpectArrowsTurnTheCollisionShape() {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "left " << c.left << " right " << c.right << " ball at " << c.dx << "," << c.dy);
-    ASSERT_TRUE(Play(
-        20,
-        [&] {
-          headless::RecordDrawCalls(true);
-          for (int key : {kKeyLeft, kKeyRight}) {
-            if ((key == kKeyLeft && !c.left) || (key == kKeyRight && !c.right)) continue;
-            headless::HoldKey(SeenIn(11), key);
-            headless::At(SeenIn(20), {headless::EventType::KeyUp, key});
-          }
-        },
-        [&](int present) {
-          if (present == 19) {
-            PlaceBall(512 + c.dx, 384 + c.dy);
-            headless::ClearDrawCalls();
-          }
-          if (present != 20) return;
-          const auto drawn = Logged(DrawCall::Kind::Image, "bilder/spieler.png");
-          ASSERT_EQ(drawn.size(), 1u);
-          EXPECT_EQ(drawn[0].state.rotation, c.rotation);
-          EXPECT_EQ(variants::bomb, c.collected ? 1 : 0);
-        }));
+    testing_support::Run run(kProgram, 20);
+    run.draw_log = DrawLogging::kEachFrame;
+    run.script = [&] {
+      for (int key : {kKeyLeft, kKeyRight}) {
+        if ((key == kKeyLeft && !c.left) || (key == kKeyRight && !c.right)) continue;
+        headless::HoldKey(SeenIn(11), key);
+        headless::At(SeenIn(20), {headless::EventType::KeyUp, key});
+      }
+    };
+    run.each_frame = [&](int present) {
+      if (present == 19) PlaceBall(512 + c.dx, 384 + c.dy);
+      if (present != 20) return;
+      const auto drawn = Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
+      ASSERT_EQ(drawn.size(), 1u);
+      EXPECT_EQ(drawn[0].state.rotation, c.rotation);
+      EXPECT_EQ(variants::bomb, c.collected ? 1 : 0);
+    };
+    ASSERT_TRUE(run.Play());
   }
 }
 
@@ -341,24 +338,21 @@ inline std::string FrameTrace(int present) {
   return out.str();
 }
 
-// Each newly made enemy and ball, by the frame in which it appeared.
-struct Arrivals {
-  std::set<const platform::Object*> known;
-  std::vector<Ref<platform::Object>> held;  // so that no address is reused
+// Each newly made enemy and ball, one line each, by the frame in which it
+// appeared.
+class ArrivalNotes {
+ public:
   std::string Note(int present) {
     std::ostringstream out;
-    for (tgegner* e : platform::Each<tgegner>(variants::gegnerlist))
-      if (known.insert(e).second) {
-        held.emplace_back(e);
-        out << present << " enemy " << e->x << ',' << e->y << ',' << e->charge << ',' << e->force << '\n';
-      }
-    for (textra* b : platform::Each<textra>(variants::extralist))
-      if (known.insert(b).second) {
-        held.emplace_back(b);
-        out << present << " ball " << b->x << ',' << b->y << '\n';
-      }
+    for (const Ref<tgegner>& e : arrivals_.Take<tgegner>(variants::gegnerlist))
+      out << present << " enemy " << e->x << ',' << e->y << ',' << e->charge << ',' << e->force << '\n';
+    for (const Ref<textra>& b : arrivals_.Take<textra>(variants::extralist))
+      out << present << " ball " << b->x << ',' << b->y << '\n';
     return out.str();
   }
+
+ private:
+  testing_support::Arrivals arrivals_;
 };
 
 // The program never seeds its generator: two runs with the same input are
@@ -377,17 +371,18 @@ inline void ExpectTheSameGameEveryRun() {
   // Writes what a run showed into `name`, in the run's own process.
   auto record = [&](const std::string& name, const std::function<void()>& script) {
     std::string trace, arrivals;
-    Arrivals seen;
-    return Play(
-        kFrames, script,
-        [&](int present) {
-          trace += FrameTrace(present) + '\n';
-          arrivals += seen.Note(present);
-        },
-        [&] {
-          std::ofstream(folder + name + ".trace") << trace;
-          std::ofstream(folder + name + ".arrivals") << arrivals;
-        });
+    ArrivalNotes seen;
+    testing_support::Run run(kProgram, kFrames);
+    run.script = script;
+    run.each_frame = [&](int present) {
+      trace += FrameTrace(present) + '\n';
+      arrivals += seen.Note(present);
+    };
+    run.after_end = [&] {
+      std::ofstream(folder + name + ".trace") << trace;
+      std::ofstream(folder + name + ".arrivals") << arrivals;
+    };
+    return run.Play();
   };
   ASSERT_TRUE(record("magnet-run-a", some_input));
   ASSERT_TRUE(record("magnet-run-b", some_input));

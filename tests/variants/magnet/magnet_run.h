@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "drift_state.h"
 #include "extra.h"
@@ -20,48 +15,24 @@
 #include "platform.h"
 #include "program_main.h"
 #include "spieler.h"
+#include "support/drawn.h"
+#include "support/list_contents.h"
 #include "support/program_run.h"
 
 namespace magnet_testing {
+
+using testing_support::DrawLogging;
+using testing_support::Drawn;
+using testing_support::TextsDrawn;
 
 // The program under test: its main routine, run in the folder that holds the
 // picture files.
 inline const testing_support::Program kProgram{.main = variants::main};
 
-// Runs the program with input scripted by `script`, the hook between frames,
-// and Escape held from frame `frames` on, so that frame `frames` is the last;
-// fails unless the hook saw that last frame.
-inline bool Play(int frames, const std::function<void()>& script, const std::function<void(int present)>& each_frame,
-                 const std::function<void()>& after_end = {}) {
-  int last = 0;
-  return testing_support::RunProgram(kProgram, {
-                                                   .script =
-                                                       [&] {
-                                                         if (script) script();
-                                                         platform::headless::HoldKey(frames, platform::kKeyEscape);
-                                                       },
-                                                   .each_frame =
-                                                       [&](int present) {
-                                                         last = present;
-                                                         if (each_frame) each_frame(present);
-                                                       },
-                                                   .after_end =
-                                                       [&] {
-                                                         EXPECT_EQ(last, frames) << "the last frame";
-                                                         if (after_end) after_end();
-                                                       },
-                                                   .frame_limit = frames,
-                                               });
-}
-
 // Events scripted for present n reach the program as frame n presents, so a
 // key that an update reads in frame k is scripted at k - 1; Escape, read at
 // the end of a frame, is seen in frame n itself.
 constexpr int SeenIn(int frame) { return frame - 1; }
-
-inline bool Contains(const platform::Ref<platform::TList>& list, const platform::Object* o) {
-  return list->Contains(o);
-}
 
 // An enemy placed by a test, resting unless given a step.
 inline platform::Ref<variants::tgegner> PlaceEnemy(float x, float y, float spx, float spy, float force) {
@@ -73,14 +44,6 @@ inline platform::Ref<variants::textra> PlaceBall(int x, int y) {
   ball->x = x;
   ball->y = y;
   return ball;
-}
-
-// The draw calls of one kind for one source (pictures) or all (empty).
-inline std::vector<platform::DrawCall> Logged(platform::DrawCall::Kind kind, const std::string& what = "") {
-  std::vector<platform::DrawCall> out;
-  for (const auto& c : platform::headless::DrawCalls())
-    if (c.kind == kind && (what.empty() || c.what == what)) out.push_back(c);
-  return out;
 }
 
 // The drawing colour of a call.
