@@ -12,6 +12,7 @@
 #include "settings.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using platform::DrawCall;
 using platform::Ref;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
 
 constexpr float kFadedOut = 0.1980058252811432f;
 
@@ -28,7 +30,7 @@ class StatusDisplayTest : public game_testing::ObjectTest {
   std::vector<DrawCall> Frame() {
     platform::headless::ClearDrawCalls();
     display_->update();
-    return Calls(DrawCall::Kind::Text);
+    return Drawn(DrawCall::Kind::Text);
   }
   Ref<game::tanzeige> display_ = platform::New<game::tanzeige>();
 };

@@ -8,16 +8,19 @@
 
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
+#include "support/list_contents.h"
 
 namespace {
 
 using game::tboom;
-using game_testing::ObjectsIn;
 using game_testing::Walk;
 using platform::DrawCall;
 using platform::Ref;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 
 constexpr const char* kShard = "incbin::bilder/boom.png";
 constexpr const char* kRing = "incbin::bilder/boom2.png";
@@ -91,7 +94,7 @@ TEST_F(ParticleTest, BurstLives459UpdatesAlongItsCourseWhateverItDrew) {
   for (int k = 1; k <= 460; ++k) {
     platform::headless::ClearDrawCalls();
     Walk(game::boomlist);
-    const auto draws = Pictures(kShard);
+    const auto draws = Drawn(DrawCall::Kind::Image, kShard);
     if (k == 460) {
       EXPECT_TRUE(draws.empty());
       break;
@@ -144,7 +147,7 @@ TEST_F(ParticleTest, WithoutSpinKeepsItsStartingRotation) {
   auto p = tboom::create(100, 100, 255, shard_);
   const int start = p->rot;
   for (int k = 0; k < 50; ++k) p->update();
-  const auto draws = Pictures(kShard);
+  const auto draws = Drawn(DrawCall::Kind::Image, kShard);
   ASSERT_EQ(draws.size(), 50u);
   for (const DrawCall& d : draws) EXPECT_EQ(d.state.rotation, static_cast<float>(start));
   EXPECT_EQ(p->rot, start);
@@ -165,14 +168,14 @@ TEST_F(ParticleTest, RemovalLeavesTheSharedPictureToTheMakerAndTheOthers) {
   EXPECT_EQ(maker_ring->texels.size(), 225u);
   platform::headless::ClearDrawCalls();
   Walk(game::boomlist);
-  EXPECT_EQ(Pictures(kRing).size(), 1u);
+  EXPECT_EQ(Drawn(DrawCall::Kind::Image, kRing).size(), 1u);
 
   // The maker goes first: the particle alone keeps the picture alive.
   maker_ring = nullptr;
   platform::GCCollect();
   platform::headless::ClearDrawCalls();
   Walk(game::boomlist);
-  const auto draws = Pictures(kRing);
+  const auto draws = Drawn(DrawCall::Kind::Image, kRing);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(late->image->width, 15);
 }
@@ -181,7 +184,7 @@ TEST_F(ParticleTest, LeavesScaleOneButItsOwnRotationOpacityAndGrey) {
   platform::SeedRnd(3);
   auto p = tboom::create(100, 100, 77, shard_);
   for (int k = 0; k < 10; ++k) p->update();
-  const auto draws = Pictures(kShard);
+  const auto draws = Drawn(DrawCall::Kind::Image, kShard);
   ASSERT_EQ(draws.size(), 10u);
   EXPECT_TRUE(DrawingStateLeftIs({.red = 77,
                                   .green = 77,

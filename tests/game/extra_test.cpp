@@ -13,16 +13,19 @@
 #include "settings.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
+#include "support/list_contents.h"
 #include "typo.h"
 
 namespace {
 
 using game::textra;
-using game_testing::ObjectsIn;
 using platform::DrawCall;
 using platform::Ref;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 
 constexpr const char* kBall = "incbin::bilder/extra.png";
 constexpr const char* kRing = "incbin::bilder/boom2.png";
@@ -129,7 +132,7 @@ TEST_F(BallTest, EqualColoursAttractAndDifferentColoursRepel) {
 TEST_F(BallTest, GrowsInOver33UpdatesThenKeepsItsScale) {
   auto ball = BallAt(100, 100, 0, 0.5f);
   for (int k = 0; k < 40; ++k) ball->update();
-  const auto draws = Pictures(kBall);
+  const auto draws = Drawn(DrawCall::Kind::Image, kBall);
   ASSERT_EQ(draws.size(), 40u);
   EXPECT_EQ(draws[0].state.scale_x, 0.01f);
   for (int k = 2; k <= 33; ++k) EXPECT_GT(draws[k - 1].state.scale_x, draws[k - 2].state.scale_x) << k;
@@ -148,7 +151,7 @@ TEST_F(BallTest, PulsesWithAPeriodOf104Updates) {
       EXPECT_EQ(ball->alphastep, k == 103 ? 0.01f : -0.01f) << k;
     }
   }
-  const auto draws = Pictures(kBall);
+  const auto draws = Drawn(DrawCall::Kind::Image, kBall);
   ASSERT_EQ(draws.size(), 260u);
   for (int k = 1; k <= 260; ++k) ASSERT_EQ(draws[k - 1].state.alpha, std::min(drawn[k - 1], 1.0f)) << k;
 
@@ -175,7 +178,7 @@ TEST_F(BallTest, LeavesOnlyBeyondTheStrictFieldLimits) {
     platform::headless::ClearDrawCalls();
     ball->update();
     EXPECT_EQ(game::extralist->Count(), c.stays ? 1u : 0u);
-    EXPECT_EQ(Pictures(kBall).size(), 1u);  // drawn in the update it leaves, too
+    EXPECT_EQ(Drawn(DrawCall::Kind::Image, kBall).size(), 1u);  // drawn in the update it leaves, too
   }
 }
 
@@ -228,7 +231,7 @@ TEST_F(BallTest, CollectInItsFirstUpdateWhileStillADot) {
   ball->x = 520;
   ball->y = 390;
   ball->update();
-  const auto draws = Pictures(kBall);
+  const auto draws = Drawn(DrawCall::Kind::Image, kBall);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].state.scale_x, 0.01f);
   EXPECT_EQ(game::combo, 1.0f);

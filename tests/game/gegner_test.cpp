@@ -13,16 +13,19 @@
 #include "settings.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
+#include "support/list_contents.h"
 #include "typo.h"
 
 namespace {
 
 using game::tgegner;
-using game_testing::ObjectsIn;
 using platform::DrawCall;
 using platform::Ref;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 
 constexpr const char* kStar = "incbin::bilder/gegner.png";
 constexpr const char* kHalo = "incbin::bilder/warning.png";
@@ -87,7 +90,7 @@ TEST_F(EnemyTest, ActsInsideTheZoneAndLeavesBeyondTheFarEdgeDrawnToTheEnd) {
         game::spielerspx = 0;
         game::spielerspy = 0;
         game_testing::Walk(game::gegnerlist);
-        draws += static_cast<int>(Pictures(kStar).size());
+        draws += static_cast<int>(Drawn(DrawCall::Kind::Image, kStar).size());
         platform::headless::ClearDrawCalls();
         if (game::spielerspx != 0 || game::spielerspy != 0) {
           if (first == 0) first = update;
@@ -122,7 +125,7 @@ TEST_F(EnemyTest, ZoneLimitsAreStrict) {
       enemy->update();
       const bool acts = charge == 0 && game::settings::kCredit;
       EXPECT_EQ(game::spielerspx != 0 || game::spielerspy != 0, acts);
-      EXPECT_EQ(Calls(DrawCall::Kind::Line).size(), 1u);  // the line is drawn all the same
+      EXPECT_EQ(Drawn(DrawCall::Kind::Line).size(), 1u);  // the line is drawn all the same
       platform::headless::ClearDrawCalls();
     }
   }
@@ -161,7 +164,7 @@ TEST_F(EnemyTest, HaloPulsesInOpacityEvery64UpdatesAndInScaleByForce) {
     const int updates = std::max(cycle + 2, 129);
     for (int update = 0; update < updates; ++update) enemy->update();
 
-    const auto halo = Pictures(kHalo);
+    const auto halo = Drawn(DrawCall::Kind::Image, kHalo);
     ASSERT_EQ(halo.size(), static_cast<std::size_t>(updates));
     for (const DrawCall& d : halo) {
       ASSERT_EQ(d.state.red, 255);
@@ -374,13 +377,13 @@ TEST_F(EnemyTest, HitBurstsIntoFortyParticlesKnocksBackAndWarns) {
 
     // Seen once more where it hit, beneath its burst: the particles come later.
     EXPECT_EQ(game::gegnerlist->Count(), 0u);
-    const auto stars = Pictures(kStar);
+    const auto stars = Drawn(DrawCall::Kind::Image, kStar);
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0].x, 500.0f);
     EXPECT_EQ(stars[0].y, 375.0f);
-    EXPECT_TRUE(Pictures(kShard).empty());
+    EXPECT_TRUE(Drawn(DrawCall::Kind::Image, kShard).empty());
     game_testing::Walk(game::boomlist);
-    EXPECT_EQ(Pictures(kShard).size(), 40u);
+    EXPECT_EQ(Drawn(DrawCall::Kind::Image, kShard).size(), 40u);
   }
 }
 
@@ -431,7 +434,7 @@ TEST_F(EnemyTest, HitBeyondTheBoundsRemovesTheEnemyOnce) {
   const auto left = ObjectsIn<tgegner>(game::gegnerlist);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].get(), other.get());
-  EXPECT_EQ(Pictures(kStar).size(), 1u);
+  EXPECT_EQ(Drawn(DrawCall::Kind::Image, kStar).size(), 1u);
 }
 
 TEST_F(EnemyTest, CollisionIgnoresTheStarsRotation) {

@@ -10,6 +10,7 @@
 #include "headless.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -18,6 +19,7 @@ using game::tpfeil;
 using game_testing::Walk;
 using platform::DrawCall;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
 
 constexpr const char* kMarker = "incbin::bilder/pfeil.png";
 
@@ -29,7 +31,7 @@ TEST_F(MarkerTest, DrawnInOneHundredUpdatesFadingThenGone) {
   for (int k = 1; k <= 101; ++k) {
     platform::headless::ClearDrawCalls();
     Walk(game::pfeillist);
-    const auto draws = Pictures(kMarker);
+    const auto draws = Drawn(DrawCall::Kind::Image, kMarker);
     if (k == 101) {
       EXPECT_TRUE(draws.empty());
       break;
@@ -54,7 +56,7 @@ TEST_F(MarkerTest, DrawnInTheWavesColourFromTheFirstUpdate) {
     auto marker = tpfeil::create(500, 0, charge);
     EXPECT_EQ(marker->grey, 0);
     for (int k = 0; k < 100; ++k) Walk(game::pfeillist);
-    const auto draws = Pictures(kMarker);
+    const auto draws = Drawn(DrawCall::Kind::Image, kMarker);
     ASSERT_EQ(draws.size(), 100u);
     const int grey = charge == 0 ? 255 : 0;
     for (const DrawCall& d : draws) {
@@ -117,7 +119,7 @@ TEST_F(MarkerTest, PictureIsCentredOnTheEdgePointHalfOffTheScreen) {
 TEST_F(MarkerTest, LeavesRotationZeroScaleOneItsOpacityAndGrey) {
   auto marker = tpfeil::create(1024, 400, 1);
   for (int k = 0; k < 5; ++k) marker->update();
-  const float drawn = Pictures(kMarker).back().state.alpha;
+  const float drawn = Drawn(DrawCall::Kind::Image, kMarker).back().state.alpha;
   EXPECT_TRUE(DrawingStateLeftIs({.red = 0,
                                   .green = 0,
                                   .blue = 0,

@@ -15,14 +15,17 @@
 #include "main.h"
 #include "pfeil.h"
 #include "state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
+#include "support/list_contents.h"
 
 namespace {
 
-using game_testing::ObjectsIn;
 using platform::DrawCall;
 using platform::Ref;
 using platform::TList;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 namespace headless = platform::headless;
 
 class RunningFrameTest : public game_testing::ObjectTest {
@@ -174,7 +177,7 @@ TEST_F(RunningFrameTest, EnemiesAndBallsSeeWhereTheLastFrameLeftThePlayerAndTheG
   headless::ClearDrawCalls();
   Frame(false);
 
-  const auto lines = Calls(DrawCall::Kind::Line);
+  const auto lines = Drawn(DrawCall::Kind::Line);
   const auto line_from = [&](float x, float y) -> const DrawCall* {
     for (const DrawCall& c : lines)
       if (c.x == x && c.y == y) return &c;

@@ -10,14 +10,18 @@
 #include "spielerfx.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
+#include "support/list_contents.h"
 
 namespace {
 
 using game::tspieler;
-using game_testing::ObjectsIn;
+using platform::DrawCall;
 using platform::Ref;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 namespace headless = platform::headless;
 
 constexpr const char* kPlayerPicture = "incbin::bilder/spieler.png";
@@ -49,7 +53,7 @@ TEST_F(PlayerTest, FirstUpdateDrawsWhiteAtTheCentreTurnedAndFaint) {
   auto player = NewPlayer();
   player->update();
 
-  const auto draws = Pictures(kPlayerPicture);
+  const auto draws = Drawn(DrawCall::Kind::Image, kPlayerPicture);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].x, 512.0f);
   EXPECT_EQ(draws[0].y, 384.0f);
@@ -108,7 +112,7 @@ TEST_F(PlayerTest, ClicksBetweenTwoUpdatesFlipThePolarityOnceFromTheNextUpdate) 
     player->update();  // reads the clicks but still shows the old colour
     player->update();
 
-    const auto draws = Pictures(kPlayerPicture);
+    const auto draws = Drawn(DrawCall::Kind::Image, kPlayerPicture);
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].state.red, 255);
     EXPECT_EQ(draws[0].state.alpha, 0.1f);
@@ -222,7 +226,7 @@ TEST_F(PlayerTest, OpacityReachesFullInTheTwentiethUpdateAndStays) {
   EXPECT_EQ(player->alpha, 1.0000001192092896f);
   player->update();
   EXPECT_EQ(player->alpha, 1.0000001192092896f);
-  const auto draws = Pictures(kPlayerPicture);
+  const auto draws = Drawn(DrawCall::Kind::Image, kPlayerPicture);
   ASSERT_EQ(draws.size(), 21u);
   EXPECT_EQ(draws[18].state.alpha, 0.9500001668930054f);
   EXPECT_EQ(draws[19].state.alpha, 1.0f);
@@ -239,7 +243,7 @@ TEST_F(PlayerTest, LeavesRotationZeroItsGreyItsOpacityAndTheScaleItFound) {
     platform::SetRotation(33);
     player->update();
 
-    const auto draws = Pictures(kPlayerPicture);
+    const auto draws = Drawn(DrawCall::Kind::Image, kPlayerPicture);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].state.rotation, -90.0f);
     EXPECT_EQ(draws[0].state.scale_x, 0.5f);

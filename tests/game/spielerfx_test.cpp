@@ -10,15 +10,18 @@
 #include "spieler.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
+#include "support/list_contents.h"
 
 namespace {
 
 using game::tspielerfx;
-using game_testing::ObjectsIn;
 using game_testing::Walk;
 using platform::DrawCall;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 
 constexpr const char* kRing = "incbin::bilder/spieler.png";
 
@@ -33,8 +36,8 @@ std::vector<DrawCall> Lifetime() {
   for (int k = 0; k < 100 && game::spielerfxlist->Count() > 0; ++k) {
     platform::headless::ClearDrawCalls();
     Walk(game::spielerfxlist);
-    for (const DrawCall& c : platform::headless::DrawCalls())
-      if (c.kind == DrawCall::Kind::Image && c.what == kRing) draws.push_back(c);
+    const auto drawn = Drawn(DrawCall::Kind::Image, kRing);
+    draws.insert(draws.end(), drawn.begin(), drawn.end());
   }
   return draws;
 }
@@ -128,7 +131,7 @@ TEST_F(TrailTest, KeepsTheColourItWasMadeInAfterThePlayerTurns) {
   // The white ring stays white; the player and the ring it made in its sixth
   // update, from the black fifth, are black.
   int white = 0, black = 0;
-  for (const DrawCall& d : Pictures(kRing)) {
+  for (const DrawCall& d : Drawn(DrawCall::Kind::Image, kRing)) {
     if (d.state.red == 255) ++white;
     if (d.state.red == 0) ++black;
   }
@@ -146,7 +149,7 @@ TEST_F(TrailTest, LeavesRotationZeroScaleOneItsOpacityAndGrey) {
   auto ring = tspielerfx::create(300, 300, 255);
   ring->update();
   ring->update();
-  const auto draws = Pictures(kRing);
+  const auto draws = Drawn(DrawCall::Kind::Image, kRing);
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].state.rotation, 0.0f);
   EXPECT_TRUE(DrawingStateLeftIs({.red = 255,

@@ -11,6 +11,7 @@
 #include "headless.h"
 #include "state.h"
 #include "support/drawing_state.h"
+#include "support/drawn.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -20,6 +21,7 @@ using game_testing::Walk;
 using platform::DrawCall;
 using platform::Ref;
 using testing_support::DrawingStateLeftIs;
+using testing_support::Drawn;
 
 using FloatingTextTest = game_testing::ObjectTest;
 
@@ -45,7 +47,7 @@ TEST_F(FloatingTextTest, StartsFiftyPixelsUpAndLeftAtScaleThreeAndFaint) {
   EXPECT_EQ(text->x, 250.0f);
   EXPECT_EQ(text->y, 150.0f);
   text->update();
-  const auto calls = Calls(DrawCall::Kind::Text);
+  const auto calls = Drawn(DrawCall::Kind::Text);
   ExpectLayers(calls, 250, 150, 3, 0.1f);
   for (const DrawCall& c : calls) {
     EXPECT_EQ(c.what, "WATCH OUT!");
@@ -90,7 +92,7 @@ TEST_F(FloatingTextTest, FadesInForExactlyTwentyUpdatesThenHoldsUntilTheSixtyFir
   for (int k = 1; k <= 61; ++k) {
     platform::headless::ClearDrawCalls();
     text->update();
-    updates.push_back(Calls(DrawCall::Kind::Text));
+    updates.push_back(Drawn(DrawCall::Kind::Text));
     if (k == 20) {
       EXPECT_EQ(text->alpha, 0.3f);
     }
@@ -120,7 +122,7 @@ TEST_F(FloatingTextTest, ZoomsFromTheSixtySecondUpdateAndIsGoneAfterTheHundredEl
     const float moved = 7.0f * static_cast<float>(k - 61);
     platform::headless::ClearDrawCalls();
     Walk(game::typolist);
-    const auto calls = Calls(DrawCall::Kind::Text);
+    const auto calls = Drawn(DrawCall::Kind::Text);
     ExpectLayers(calls, 250 - moved, 150 - moved, scale, alpha);
     EXPECT_NEAR(scale, 3 * std::pow(1.07, k - 61), 3e-5 * scale);
     EXPECT_NEAR(alpha, 0.3 / std::pow(1.07, k - 61), 2e-6);
@@ -132,14 +134,14 @@ TEST_F(FloatingTextTest, ZoomsFromTheSixtySecondUpdateAndIsGoneAfterTheHundredEl
 
   platform::headless::ClearDrawCalls();
   Walk(game::typolist);
-  EXPECT_TRUE(Calls(DrawCall::Kind::Text).empty());
+  EXPECT_TRUE(Drawn(DrawCall::Kind::Text).empty());
 }
 
 TEST_F(FloatingTextTest, TheLaterTextOfAFrameLiesOnTop) {
   ttypo::create(100, 100, 255, 0, 100, "LEVEL 2");
   ttypo::create(100, 100, 255, 50, 0, "WATCH OUT!");
   Walk(game::typolist);
-  const auto calls = Calls(DrawCall::Kind::Text);
+  const auto calls = Drawn(DrawCall::Kind::Text);
   ASSERT_EQ(calls.size(), 8u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(calls[i].what, "LEVEL 2");
   for (int i = 4; i < 8; ++i) EXPECT_EQ(calls[i].what, "WATCH OUT!");
@@ -148,7 +150,7 @@ TEST_F(FloatingTextTest, TheLaterTextOfAFrameLiesOnTop) {
 TEST_F(FloatingTextTest, LeavesItsColourAndOpacityWithRotationZeroAndScaleOne) {
   auto text = ttypo::create(300, 200, 255, 0, 100, "LEVEL 9");
   for (int k = 1; k <= 70; ++k) text->update();
-  const float drawn = Calls(DrawCall::Kind::Text).back().state.alpha;
+  const float drawn = Drawn(DrawCall::Kind::Text).back().state.alpha;
   EXPECT_TRUE(DrawingStateLeftIs({.red = 255,
                                   .green = 0,
                                   .blue = 100,

@@ -47,20 +47,6 @@ platform::Ref<game::tspieler> GameTest::AddPlayer(float x, float y) {
   return player;
 }
 
-std::vector<platform::DrawCall> GameTest::Calls(platform::DrawCall::Kind kind) const {
-  std::vector<platform::DrawCall> out;
-  for (const auto& c : platform::headless::DrawCalls())
-    if (c.kind == kind) out.push_back(c);
-  return out;
-}
-
-std::vector<platform::DrawCall> GameTest::Pictures(const std::string& source) const {
-  std::vector<platform::DrawCall> out;
-  for (const auto& c : platform::headless::DrawCalls())
-    if (c.kind == platform::DrawCall::Kind::Image && c.what == source) out.push_back(c);
-  return out;
-}
-
 void Walk(const platform::Ref<platform::TList>& list) { common::UpdateAll(list); }
 
 }  // namespace game_testing

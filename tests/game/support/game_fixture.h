@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "draw_log.h"
 #include "headless.h"
 #include "spieler.h"
 #include "state.h"
@@ -25,11 +22,6 @@ class GameTest : public ::testing::Test {
 
   // The one player, in spielerlist, with its position copied from the globals.
   platform::Ref<game::tspieler> AddPlayer(float x, float y);
-
-  // Draw calls of one kind (pictures by source, text by content) since the
-  // log was last cleared.
-  std::vector<platform::DrawCall> Calls(platform::DrawCall::Kind kind) const;
-  std::vector<platform::DrawCall> Pictures(const std::string& source) const;
 };
 
 // A GameTest that puts the game state back to its start values when it ends:
@@ -41,13 +33,5 @@ class ObjectTest : public GameTest {
 
 // Calls update() once on every object of the list (one walk).
 void Walk(const platform::Ref<platform::TList>& list);
-
-// The objects of one type in a list, in list order.
-template <class T>
-std::vector<platform::Ref<T>> ObjectsIn(const platform::Ref<platform::TList>& list) {
-  std::vector<platform::Ref<T>> out;
-  for (T* o : platform::Each<T>(list)) out.emplace_back(o);
-  return out;
-}
 
 }  // namespace game_testing

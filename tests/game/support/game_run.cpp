@@ -1,14 +1,18 @@
 #include "support/game_run.h"
 
+#include "headless.h"
 #include "main.h"
 
 namespace game_testing {
 
 const testing_support::Program& Game() {
-  static const testing_support::Program game{.main = game::main, .start_up_presents = 1};
+  static const testing_support::Program game{
+      .main = game::main,
+      .start_up_presents = 1,
+      .leave_start_up = [] { platform::headless::PressKey(1, platform::kKeyA, platform::headless::kDuringWaitKey); },
+      .closing_presents = 1,
+  };
   return game;
 }
-
-bool RunGame(const GameRun& run) { return testing_support::RunProgram(Game(), run); }
 
 }  // namespace game_testing

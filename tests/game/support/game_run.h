@@ -1,26 +1,18 @@
-// Whole games on the headless backend: game::main() runs through the
-// program-run support (support/program_run.h) in a fresh process with
-// scripted input, and a hook looks at the game between frames.
+// Whole games on the headless backend, played as testing_support::Run:
+//
+//   testing_support::Run run(Game(), 20);  // A leaves the title, Escape ends after iteration 20
 //
 // Frames are counted by presents: present 1 is the title screen, present
-// k + 1 ends the k-th iteration of the frame loop, and the present after
-// the last iteration shows the exit screen.
+// Game().Iteration(k) ends the k-th iteration of the frame loop, and the
+// present after the last iteration shows the exit screen.
 #pragma once
 
 #include "support/program_run.h"
 
 namespace game_testing {
 
-// The game as the program-run support starts it: one present for the title.
+// The game: one present for the title, left by pressing A while it waits
+// for a key, and one for the exit screen after the loop.
 const testing_support::Program& Game();
-
-// Present number of the k-th iteration of the frame loop.
-constexpr int Iteration(int k) { return k + 1; }
-
-using GameRun = testing_support::ProgramRun;
-
-// Runs the game to its end; true when it ended with status 0 and every
-// assertion in the hooks passed.
-bool RunGame(const GameRun& run);
 
 }  // namespace game_testing
