@@ -1,6 +1,6 @@
 // The status display: its layout in each build, the 401-step fade after an
 // event, and the values it shows after a collected ball.
-#include "anzeige.h"
+#include "game/anzeige.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "extra.h"
-#include "settings.h"
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
+#include "game/extra.h"
+#include "game/settings.h"
+#include "game/state.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The explosion particle: its six random draws, its course and 459-update
 // life whatever it drew, the shared picture, and the state it leaves.
-#include "boom.h"
+#include "game/boom.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
-#include "support/list_contents.h"
+#include "game/state.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
 
 namespace {
 

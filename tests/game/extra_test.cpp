@@ -1,6 +1,6 @@
 // The ball: its pull, drawing, grow-in and pulse, the field limits, and the
 // collect with its effects on difficulty, chain, best values and interval.
-#include "extra.h"
+#include "game/extra.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "boom.h"
-#include "settings.h"
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
-#include "support/list_contents.h"
-#include "typo.h"
+#include "game/boom.h"
+#include "game/settings.h"
+#include "game/state.h"
+#include "game/typo.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "extra.h"
-#include "gegner.h"
-#include "headless.h"
-#include "pfeil.h"
-#include "settings.h"
-#include "state.h"
-#include "support/drawn.h"
-#include "support/game_run.h"
-#include "support/list_contents.h"
+#include "game/extra.h"
+#include "game/gegner.h"
+#include "game/pfeil.h"
+#include "game/settings.h"
+#include "game/state.h"
+#include "platform/headless.h"
+#include "tests/game/support/game_run.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
 
 namespace {
 

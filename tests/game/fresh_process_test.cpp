@@ -1,6 +1,6 @@
 // The fresh process behind every whole-game run: a child's failures come
 // back as false, and a child that cannot start says why.
-#include "support/fresh_process.h"
+#include "tests/support/fresh_process.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 // The warning marker: its 100 drawings, its colour by charge, where its
 // picture lies on each edge, and the state it leaves.
-#include "pfeil.h"
+#include "game/pfeil.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "headless.h"
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
+#include "game/state.h"
+#include "platform/headless.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <chrono>
 
-#include "headless.h"
-#include "state.h"
-#include "support/game_run.h"
+#include "game/state.h"
+#include "platform/headless.h"
+#include "tests/game/support/game_run.h"
 
 namespace {
 

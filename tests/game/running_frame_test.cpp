@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "anzeige.h"
-#include "extra.h"
-#include "gameobject.h"
-#include "gegner.h"
-#include "main.h"
-#include "pfeil.h"
-#include "state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
-#include "support/list_contents.h"
+#include "common/gameobject.h"
+#include "game/anzeige.h"
+#include "game/extra.h"
+#include "game/gegner.h"
+#include "game/main.h"
+#include "game/pfeil.h"
+#include "game/state.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
-#include "settings.h"
-#include "state.h"
-#include "support/drawn.h"
-#include "support/game_run.h"
+#include "game/settings.h"
+#include "game/state.h"
+#include "platform/headless.h"
+#include "tests/game/support/game_run.h"
+#include "tests/support/drawn.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The player: its first updates and trail rhythm, the click, the rebound from
 // the borders, the drift, the fade-in and the drawing state it leaves.
-#include "spieler.h"
+#include "game/spieler.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "settings.h"
-#include "spielerfx.h"
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
-#include "support/list_contents.h"
+#include "game/settings.h"
+#include "game/spielerfx.h"
+#include "game/state.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
 
 namespace {
 

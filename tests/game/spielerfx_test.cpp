@@ -1,18 +1,18 @@
 // The player's trail: how long a ring lives at each difficulty, its fading
 // course, the jitter of its place, and the colour it keeps.
-#include "spielerfx.h"
+#include "game/spielerfx.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "spieler.h"
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
-#include "support/list_contents.h"
+#include "game/spieler.h"
+#include "game/state.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
 
 namespace {
 

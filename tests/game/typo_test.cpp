@@ -1,6 +1,6 @@
 // The floating text: where it stands and how big its cells are, the four
 // layers of each drawing, its fade-in, hold and zoom, and its removal.
-#include "typo.h"
+#include "game/typo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
-#include "headless.h"
-#include "state.h"
-#include "support/drawing_state.h"
-#include "support/drawn.h"
-#include "support/game_fixture.h"
+#include "game/state.h"
+#include "platform/headless.h"
+#include "tests/game/support/game_fixture.h"
+#include "tests/support/drawing_state.h"
+#include "tests/support/drawn.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "support/game_fixture.h"
+#include "tests/game/support/game_fixture.h"
 
-#include "game_pictures.h"
-#include "load_time_values.h"
-#include "platform.h"
-#include "update_all.h"
+#include "assets/game_pictures.h"
+#include "common/load_time_values.h"
+#include "common/update_all.h"
+#include "platform/platform.h"
 
 namespace game_testing {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "headless.h"
-#include "spieler.h"
-#include "state.h"
+#include "game/spieler.h"
+#include "game/state.h"
+#include "platform/headless.h"
 
 namespace game_testing {
 

@@ -1,7 +1,7 @@
-#include "support/game_run.h"
+#include "tests/game/support/game_run.h"
 
-#include "headless.h"
-#include "main.h"
+#include "game/main.h"
+#include "platform/headless.h"
 
 namespace game_testing {
 

@@ -7,7 +7,7 @@
 // present after the last iteration shows the exit screen.
 #pragma once
 
-#include "support/program_run.h"
+#include "tests/support/program_run.h"
 
 namespace game_testing {
 

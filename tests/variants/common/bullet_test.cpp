@@ -1,12 +1,12 @@
 // The bullet: where it is drawn update by update, when it leaves, how it is
 // turned, and what its two drawing forms leave of the drawing state.
-#include "bullet.h"
+#include "variants/common/bullet.h"
 
 #include <vector>
 
-#include "headless.h"
-#include "platform.h"
-#include "test_program.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/variants/common/test_program.h"
 
 namespace {
 

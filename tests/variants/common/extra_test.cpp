@@ -1,13 +1,13 @@
 // The ball: where New places it (x drawn before y, both ends of each range
 // possible) and the drawing state each of its three drawing forms leaves.
-#include "extra.h"
+#include "variants/common/extra.h"
 
 #include <algorithm>
 
-#include "headless.h"
-#include "lists.h"
-#include "platform.h"
-#include "test_program.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/variants/common/test_program.h"
+#include "variants/common/lists.h"
 
 namespace {
 

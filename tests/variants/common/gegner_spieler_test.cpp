@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "bullet.h"
-#include "extra.h"
-#include "gegner.h"
-#include "lists.h"
-#include "pictures.h"
-#include "platform.h"
-#include "spieler.h"
-#include "test_program.h"
+#include "platform/platform.h"
+#include "tests/variants/common/test_program.h"
+#include "variants/common/bullet.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/common/pictures.h"
+#include "variants/common/spieler.h"
 
 namespace {
 

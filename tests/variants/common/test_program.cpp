@@ -1,10 +1,10 @@
-#include "test_program.h"
+#include "tests/variants/common/test_program.h"
 
-#include "bullet.h"
-#include "gegner.h"
-#include "magnet_switch_pictures.h"
-#include "platform.h"
-#include "spieler.h"
+#include "assets/magnet_switch_pictures.h"
+#include "platform/platform.h"
+#include "variants/common/bullet.h"
+#include "variants/common/gegner.h"
+#include "variants/common/spieler.h"
 
 namespace variants_testing {
 

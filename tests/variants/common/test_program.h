@@ -3,8 +3,8 @@
 // magnet switch's built-in pictures registered.
 #pragma once
 
-#include "forms.h"
-#include "support/variant_world.h"
+#include "tests/variants/support/variant_world.h"
+#include "variants/common/forms.h"
 
 namespace variants_testing {
 

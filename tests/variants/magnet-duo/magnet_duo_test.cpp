@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../magnet/magnet_rules.h"
+#include "tests/variants/magnet/magnet_rules.h"
 
 namespace {
 

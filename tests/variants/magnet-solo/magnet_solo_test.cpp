@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../magnet/magnet_rules.h"
+#include "tests/variants/magnet/magnet_rules.h"
 
 namespace {
 

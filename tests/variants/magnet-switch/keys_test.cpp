@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "headless.h"
-#include "state.h"
-#include "support/switch_run.h"
+#include "platform/headless.h"
+#include "tests/variants/magnet-switch/support/switch_run.h"
+#include "variants/magnet-switch/state.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <map>
 #include <vector>
 
-#include "extra.h"
-#include "gegner.h"
-#include "headless.h"
-#include "lists.h"
-#include "magnet_switch_pictures.h"
-#include "state.h"
-#include "support/switch_run.h"
-#include "support/variant_world.h"
+#include "assets/magnet_switch_pictures.h"
+#include "platform/headless.h"
+#include "tests/variants/magnet-switch/support/switch_run.h"
+#include "tests/variants/support/variant_world.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/magnet-switch/state.h"
 
 namespace {
 

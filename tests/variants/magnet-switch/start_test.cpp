@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "extra.h"
-#include "gegner.h"
-#include "headless.h"
-#include "lists.h"
-#include "support/list_contents.h"
-#include "support/pictures.h"
-#include "support/switch_run.h"
+#include "platform/headless.h"
+#include "tests/support/list_contents.h"
+#include "tests/support/pictures.h"
+#include "tests/variants/magnet-switch/support/switch_run.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "extra.h"
-#include "gegner.h"
-#include "headless.h"
-#include "lists.h"
-#include "state.h"
-#include "support/list_contents.h"
-#include "support/switch_run.h"
+#include "platform/headless.h"
+#include "tests/support/list_contents.h"
+#include "tests/variants/magnet-switch/support/switch_run.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/magnet-switch/state.h"
 
 namespace {
 

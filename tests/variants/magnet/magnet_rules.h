@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "magnet_run.h"
+#include "tests/variants/magnet/magnet_run.h"
 
 namespace magnet_testing {
 

@@ -7,17 +7,17 @@
 
 #include <cmath>
 
-#include "drift_state.h"
-#include "extra.h"
-#include "gegner.h"
-#include "headless.h"
-#include "lists.h"
-#include "platform.h"
-#include "program_main.h"
-#include "spieler.h"
-#include "support/drawn.h"
-#include "support/list_contents.h"
-#include "support/program_run.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
+#include "tests/support/program_run.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/common/program_main.h"
+#include "variants/common/spieler.h"
 
 namespace magnet_testing {
 

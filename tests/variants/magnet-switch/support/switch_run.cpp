@@ -1,9 +1,9 @@
-#include "support/switch_run.h"
+#include "tests/variants/magnet-switch/support/switch_run.h"
 
 #include <unistd.h>
 
-#include "program_main.h"
-#include "state.h"
+#include "variants/common/program_main.h"
+#include "variants/magnet-switch/state.h"
 
 namespace switch_testing {
 

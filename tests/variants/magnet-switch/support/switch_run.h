@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "gegner.h"
-#include "platform.h"
-#include "support/drawn.h"
-#include "support/program_run.h"
+#include "platform/platform.h"
+#include "tests/support/drawn.h"
+#include "tests/support/program_run.h"
+#include "variants/common/gegner.h"
 
 namespace switch_testing {
 
