@@ -9,11 +9,12 @@
 #include "drift_state.h"
 #include "extra.h"
 #include "gegner.h"
-#include "headless.h"
 #include "lists.h"
 #include "spieler.h"
 #include "support/bomb_run.h"
 #include "support/case_names.h"
+#include "support/drawn.h"
+#include "support/program_run.h"
 #include "support/variant_world.h"
 
 namespace {
@@ -21,8 +22,8 @@ namespace {
 using namespace bomb_testing;
 using platform::DrawCall;
 using platform::Ref;
-using testing_support::RunProgram;
-namespace headless = platform::headless;
+using testing_support::DrawLogging;
+using testing_support::Drawn;
 
 constexpr int kFirstWave = 301;
 
@@ -60,56 +61,45 @@ TEST_P(EnemyCrossing, IsDrawnAtItsEntryFirstAndLeavesInItsLastUpdate) {
   std::vector<DrawCall> first_drawn, last_drawn;
   bool there_before_last = false, there_after_last = true;
   auto at = [&place](float v) { return v < 0 ? place : v; };
-  ASSERT_TRUE(RunProgram(
-      BombShooter(),
-      {
-          .script =
-              [&] {
-                headless::RecordDrawCalls(true);
-                StopAfter(last);
-              },
-          .each_frame =
-              [&](int present) {
-                PlayerAway();
-                if (present == kFirstWave - 1) {
-                  // A seed under which the first wave comes from this side.
-                  for (seed = 1;; ++seed) {
-                    platform::SeedRnd(seed);
-                    if (platform::Rand(1, 4) == c.side) break;
-                  }
-                  platform::SeedRnd(seed);
-                  platform::Rand(1, 4);
-                  place = static_cast<float>(c.side % 2 ? platform::Rand(0, 768) : platform::Rand(150, 900));
-                  platform::SeedRnd(seed);
-                }
-                if (present == kFirstWave) {
-                  enemy = Ref<variants::tgegner>(*platform::Each<variants::tgegner>(variants::gegnerlist).begin());
-                  first_drawn = Pictures("bilder/gegner.png");
-                }
-                if (present == last - 1) there_before_last = InGegnerlist(enemy.get());
-                if (present == last) {
-                  last_drawn = Pictures("bilder/gegner.png");
-                  there_after_last = InGegnerlist(enemy.get());
-                }
-                headless::ClearDrawCalls();
-              },
-          .after_end =
-              [&] {
-                ASSERT_EQ(first_drawn.size(), 1u);
-                EXPECT_EQ(first_drawn[0].x, at(c.entry_x));
-                EXPECT_EQ(first_drawn[0].y, at(c.entry_y));
-                EXPECT_EQ(first_drawn[0].state.alpha, 1);
-                EXPECT_EQ(first_drawn[0].state.rotation, 0);
-                EXPECT_EQ(enemy->force, 1.0f);
-                EXPECT_TRUE(there_before_last);
-                EXPECT_FALSE(there_after_last);
-                bool drawn_at_exit = false;
-                for (const DrawCall& d : last_drawn)
-                  drawn_at_exit = drawn_at_exit || (d.x == at(c.exit_x) && d.y == at(c.exit_y));
-                EXPECT_TRUE(drawn_at_exit) << "drawn at the far edge in its last update";
-              },
-          .frame_limit = last + 1,
-      }));
+  testing_support::Run run(kBombShooter, last);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int present) {
+    PlayerAway();
+    if (present == kFirstWave - 1) {
+      // A seed under which the first wave comes from this side.
+      for (seed = 1;; ++seed) {
+        platform::SeedRnd(seed);
+        if (platform::Rand(1, 4) == c.side) break;
+      }
+      platform::SeedRnd(seed);
+      platform::Rand(1, 4);
+      place = static_cast<float>(c.side % 2 ? platform::Rand(0, 768) : platform::Rand(150, 900));
+      platform::SeedRnd(seed);
+    }
+    if (present == kFirstWave) {
+      enemy = Ref<variants::tgegner>(*platform::Each<variants::tgegner>(variants::gegnerlist).begin());
+      first_drawn = Drawn(DrawCall::Kind::Image, "bilder/gegner.png");
+    }
+    if (present == last - 1) there_before_last = InGegnerlist(enemy.get());
+    if (present == last) {
+      last_drawn = Drawn(DrawCall::Kind::Image, "bilder/gegner.png");
+      there_after_last = InGegnerlist(enemy.get());
+    }
+  };
+  run.after_end = [&] {
+    ASSERT_EQ(first_drawn.size(), 1u);
+    EXPECT_EQ(first_drawn[0].x, at(c.entry_x));
+    EXPECT_EQ(first_drawn[0].y, at(c.entry_y));
+    EXPECT_EQ(first_drawn[0].state.alpha, 1);
+    EXPECT_EQ(first_drawn[0].state.rotation, 0);
+    EXPECT_EQ(enemy->force, 1.0f);
+    EXPECT_TRUE(there_before_last);
+    EXPECT_FALSE(there_after_last);
+    bool drawn_at_exit = false;
+    for (const DrawCall& d : last_drawn) drawn_at_exit = drawn_at_exit || (d.x == at(c.exit_x) && d.y == at(c.exit_y));
+    EXPECT_TRUE(drawn_at_exit) << "drawn at the far edge in its last update";
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, EnemyCrossing,
@@ -196,28 +186,20 @@ TEST_F(BombEnemy, TakesEveryBulletTouchingItAndATouchedBulletOnlyOnce) {
 TEST(EnemyContact, APlayerTouchingAnEnemyRemovesItBeforeItIsDrawn) {
   int drawn = -1;
   std::size_t left = 99;
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [] {
-                                                  headless::RecordDrawCalls(true);
-                                                  StopAfter(3);
-                                                },
-                                            .each_frame =
-                                                [&](int present) {
-                                                  if (present == 1)
-                                                    variants::tgegner::create(520.0f, 390.0f, 1.0f, 0.0f, 1.0f);
-                                                  if (present == 2) {
-                                                    drawn = static_cast<int>(Pictures("bilder/gegner.png").size());
-                                                    left = variants::gegnerlist->Count();
-                                                  }
-                                                  headless::ClearDrawCalls();
-                                                },
-                                            .after_end =
-                                                [&] {
-                                                  EXPECT_EQ(left, 0u);
-                                                  EXPECT_EQ(drawn, 0);
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, 3);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int present) {
+    if (present == 1) variants::tgegner::create(520.0f, 390.0f, 1.0f, 0.0f, 1.0f);
+    if (present == 2) {
+      drawn = static_cast<int>(Drawn(DrawCall::Kind::Image, "bilder/gegner.png").size());
+      left = variants::gegnerlist->Count();
+    }
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(left, 0u);
+    EXPECT_EQ(drawn, 0);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,9 @@
 #include "spieler.h"
 #include "support/bomb_run.h"
 #include "support/case_names.h"
+#include "support/drawn.h"
+#include "support/list_contents.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -35,48 +37,44 @@ using platform::kKeyD;
 using platform::kKeyLeft;
 using platform::kKeyRight;
 using platform::kKeySpace;
-using testing_support::RunProgram;
+using testing_support::Arrivals;
+using testing_support::DrawLogging;
+using testing_support::TextsDrawn;
 namespace headless = platform::headless;
 
 TEST(FrameLoop, FirstFrameDrawsBackgroundPlayerAndTextsAdditively) {
   std::vector<DrawCall> calls;
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [] {
-                                                  headless::RecordDrawCalls(true);
-                                                  StopAfter(1);
-                                                },
-                                            .each_frame = [&](int) { calls = headless::DrawCalls(); },
-                                            .after_end =
-                                                [&] {
-                                                  ASSERT_EQ(calls.size(), 5u);
-                                                  EXPECT_EQ(calls[0].kind, DrawCall::Kind::Cls);
-                                                  EXPECT_EQ(calls[0].clear_colour, 0xFF000000u) << "cleared to black";
-                                                  struct Want {
-                                                    DrawCall::Kind kind;
-                                                    std::string what;
-                                                    float x, y, rotation;
-                                                  };
-                                                  const Want want[] = {
-                                                      {DrawCall::Kind::Image, "bilder/bg.png", 512, 384, 0},
-                                                      {DrawCall::Kind::Image, "bilder/spieler.png", 512, 384, -90},
-                                                      {DrawCall::Kind::Text, "SCORE: 0", 300, 700, 0},
-                                                      {DrawCall::Kind::Text, "LEVEL: 0.500000000", 300, 720, 0}};
-                                                  for (int i = 0; i < 4; ++i) {
-                                                    const DrawCall& c = calls[i + 1];
-                                                    SCOPED_TRACE(want[i].what);
-                                                    EXPECT_EQ(c.kind, want[i].kind);
-                                                    EXPECT_EQ(c.what, want[i].what);
-                                                    EXPECT_EQ(c.x, want[i].x);
-                                                    EXPECT_EQ(c.y, want[i].y);
-                                                    EXPECT_EQ(c.state.rotation, want[i].rotation);
-                                                    EXPECT_EQ(c.state.alpha, 1);
-                                                    EXPECT_EQ(c.state.blend, platform::kBlendAdditive);
-                                                    EXPECT_EQ(c.state.scale_x, 1);
-                                                    EXPECT_EQ(c.state.red, 255);
-                                                  }
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, 1);
+  run.draw_log = DrawLogging::kWhole;
+  run.each_frame = [&](int) { calls = headless::DrawCalls(); };
+  run.after_end = [&] {
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].kind, DrawCall::Kind::Cls);
+    EXPECT_EQ(calls[0].clear_colour, 0xFF000000u) << "cleared to black";
+    struct Want {
+      DrawCall::Kind kind;
+      std::string what;
+      float x, y, rotation;
+    };
+    const Want want[] = {{DrawCall::Kind::Image, "bilder/bg.png", 512, 384, 0},
+                         {DrawCall::Kind::Image, "bilder/spieler.png", 512, 384, -90},
+                         {DrawCall::Kind::Text, "SCORE: 0", 300, 700, 0},
+                         {DrawCall::Kind::Text, "LEVEL: 0.500000000", 300, 720, 0}};
+    for (int i = 0; i < 4; ++i) {
+      const DrawCall& c = calls[i + 1];
+      SCOPED_TRACE(want[i].what);
+      EXPECT_EQ(c.kind, want[i].kind);
+      EXPECT_EQ(c.what, want[i].what);
+      EXPECT_EQ(c.x, want[i].x);
+      EXPECT_EQ(c.y, want[i].y);
+      EXPECT_EQ(c.state.rotation, want[i].rotation);
+      EXPECT_EQ(c.state.alpha, 1);
+      EXPECT_EQ(c.state.blend, platform::kBlendAdditive);
+      EXPECT_EQ(c.state.scale_x, 1);
+      EXPECT_EQ(c.state.red, 255);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 struct LevelCase {
@@ -93,43 +91,25 @@ TEST_P(WaveLevel, EachWaveRaisesTheLevelByAHalfUpToSeven) {
   std::vector<int> wave_frames;
   std::vector<std::string> shown;
   std::vector<float> forces;
-  // Enemies in the list after the last frame: an enemy not among them came
-  // with this frame's wave. (A new enemy may take a collected one's memory,
-  // so its address alone does not tell it is new.)
-  std::set<const void*> before;
-  ASSERT_TRUE(RunProgram(BombShooter(),
-                         {
-                             .script =
-                                 [&] {
-                                   variants::hard = c.start;
-                                   headless::RecordDrawCalls(true);
-                                   StopAfter(602);
-                                 },
-                             .each_frame =
-                                 [&](int present) {
-                                   std::set<const void*> now;
-                                   const variants::tgegner* newest = nullptr;
-                                   for (const auto* g : platform::Each<variants::tgegner>(variants::gegnerlist)) {
-                                     now.insert(g);
-                                     if (!before.contains(g)) newest = g;
-                                   }
-                                   before = std::move(now);
-                                   if (newest) {
-                                     wave_frames.push_back(present);
-                                     shown.push_back(Texts().at(1).what);
-                                     forces.push_back(newest->force);
-                                   }
-                                   headless::ClearDrawCalls();
-                                 },
-                             .after_end =
-                                 [&] {
-                                   EXPECT_EQ(wave_frames, (std::vector<int>{301, 602}));
-                                   EXPECT_EQ(shown, c.shown);
-                                   ASSERT_EQ(forces.size(), 2u);
-                                   for (int i = 0; i < 2; ++i)
-                                     EXPECT_EQ("LEVEL: " + platform::ToText(forces[i]), c.shown[i]) << "force is hard";
-                                 },
-                         }));
+  Arrivals arrivals;
+  testing_support::Run run(kBombShooter, 602);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [&] { variants::hard = c.start; };
+  run.each_frame = [&](int present) {
+    // An enemy not seen before came with this frame's wave.
+    if (const auto wave = arrivals.Take<variants::tgegner>(variants::gegnerlist); !wave.empty()) {
+      wave_frames.push_back(present);
+      shown.push_back(TextsDrawn().at(1));
+      forces.push_back(wave.back()->force);
+    }
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(wave_frames, (std::vector<int>{301, 602}));
+    EXPECT_EQ(shown, c.shown);
+    ASSERT_EQ(forces.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ("LEVEL: " + platform::ToText(forces[i]), c.shown[i]) << "force is hard";
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WaveLevel,
@@ -152,63 +132,56 @@ TEST(FrameLoop, AFrameDrawsSideAndPlaceThenBallChanceAndPlaceThenTwoPerBullet) {
   // volley ten bullets. Then the draws are replayed.
   constexpr int kWave = 301;
   int seed = 0;
-  ASSERT_TRUE(RunProgram(BombShooter(),
-                         {
-                             .script =
-                                 [] {
-                                   variants::bomb = 1;
-                                   headless::PressKey(kWave - 2, kKeySpace);
-                                   headless::HoldKey(kWave - 1, kKeyA);
-                                   StopAfter(kWave);
-                                 },
-                             .each_frame =
-                                 [&](int present) {
-                                   if (present == kWave - 1) {
-                                     seed = SeedWhere([] {
-                                       const int side = platform::Rand(1, 4);
-                                       platform::Rand(side % 2 ? 0 : 150, side % 2 ? 768 : 900);
-                                       if (platform::Rand(0, 1000) != 0) return false;
-                                       const int x = platform::Rand(250, 800), y = platform::Rand(100, 668);
-                                       return std::abs(x - 512) > 60 ||
-                                              std::abs(y - 384) > 60;  // a ball the player does not take
-                                     });
-                                     platform::SeedRnd(seed);
-                                   }
-                                   if (present != kWave) return;
-                                   platform::SeedRnd(seed);
-                                   const int side = platform::Rand(1, 4);
-                                   const float place =
-                                       static_cast<float>(platform::Rand(side % 2 ? 0 : 150, side % 2 ? 768 : 900));
-                                   ASSERT_EQ(platform::Rand(0, 1000), 0);
-                                   const int ball_x = platform::Rand(250, 800);
-                                   const int ball_y = platform::Rand(100, 668);
+  testing_support::Run run(kBombShooter, kWave);
+  run.script = [] {
+    variants::bomb = 1;
+    headless::PressKey(kWave - 2, kKeySpace);
+    headless::HoldKey(kWave - 1, kKeyA);
+  };
+  run.each_frame = [&](int present) {
+    if (present == kWave - 1) {
+      seed = SeedWhere([] {
+        const int side = platform::Rand(1, 4);
+        platform::Rand(side % 2 ? 0 : 150, side % 2 ? 768 : 900);
+        if (platform::Rand(0, 1000) != 0) return false;
+        const int x = platform::Rand(250, 800), y = platform::Rand(100, 668);
+        return std::abs(x - 512) > 60 || std::abs(y - 384) > 60;  // a ball the player does not take
+      });
+      platform::SeedRnd(seed);
+    }
+    if (present != kWave) return;
+    platform::SeedRnd(seed);
+    const int side = platform::Rand(1, 4);
+    const float place = static_cast<float>(platform::Rand(side % 2 ? 0 : 150, side % 2 ? 768 : 900));
+    ASSERT_EQ(platform::Rand(0, 1000), 0);
+    const int ball_x = platform::Rand(250, 800);
+    const int ball_y = platform::Rand(100, 668);
 
-                                   struct Entry {
-                                     float x, y;
-                                   };
-                                   const Entry entries[] = {{150, place}, {place, 0}, {900, place}, {place, 768}};
-                                   const auto* enemy = *platform::Each<variants::tgegner>(variants::gegnerlist).begin();
-                                   ASSERT_NE(enemy, nullptr);
-                                   EXPECT_EQ(enemy->x - enemy->spx, entries[side - 1].x);
-                                   EXPECT_EQ(enemy->y - enemy->spy, entries[side - 1].y);
-                                   const variants::textra* ball = nullptr;  // the newest
-                                   for (const auto* e : platform::Each<variants::textra>(variants::extralist)) ball = e;
-                                   ASSERT_NE(ball, nullptr);
-                                   EXPECT_EQ(ball->x, ball_x);
-                                   EXPECT_EQ(ball->y, ball_y);
+    struct Entry {
+      float x, y;
+    };
+    const Entry entries[] = {{150, place}, {place, 0}, {900, place}, {place, 768}};
+    const auto* enemy = *platform::Each<variants::tgegner>(variants::gegnerlist).begin();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->x - enemy->spx, entries[side - 1].x);
+    EXPECT_EQ(enemy->y - enemy->spy, entries[side - 1].y);
+    const variants::textra* ball = nullptr;  // the newest
+    for (const auto* e : platform::Each<variants::textra>(variants::extralist)) ball = e;
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->x, ball_x);
+    EXPECT_EQ(ball->y, ball_y);
 
-                                   const float rot = (**platform::Each<variants::tspieler>(variants::list).begin()).rot;
-                                   std::vector<float> want, got;
-                                   for (int i = 0; i < 10; ++i) {
-                                     const int ahead = platform::Rand(0, 10);
-                                     const int back = platform::Rand(1, 10);
-                                     want.push_back(static_cast<float>(platform::Trunc(double{rot} + ahead - back)));
-                                   }
-                                   for (const auto* b : platform::Each<variants::tbullet>(variants::bulletlist))
-                                     got.push_back(b->angle);
-                                   EXPECT_EQ(got, want);
-                                 },
-                         }));
+    const float rot = (**platform::Each<variants::tspieler>(variants::list).begin()).rot;
+    std::vector<float> want, got;
+    for (int i = 0; i < 10; ++i) {
+      const int ahead = platform::Rand(0, 10);
+      const int back = platform::Rand(1, 10);
+      want.push_back(static_cast<float>(platform::Trunc(double{rot} + ahead - back)));
+    }
+    for (const auto* b : platform::Each<variants::tbullet>(variants::bulletlist)) got.push_back(b->angle);
+    EXPECT_EQ(got, want);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // One number per frame from everything drawn in it.
@@ -229,33 +202,27 @@ TEST(FrameLoop, TheSameInputPlaysTheSameGame) {
   auto play = [](const std::filesystem::path& record) {
     std::vector<std::uint64_t> frames;
     int most_bullets = 0;
-    return RunProgram(BombShooter(), {
-                                         .script =
-                                             [] {
-                                               variants::bomb = 3;
-                                               headless::RecordDrawCalls(true);
-                                               headless::HoldKey(2, kKeyA);
-                                               for (const int f : {50, 320, 610}) headless::PressKey(f, kKeySpace);
-                                               for (const int f : {100, 400}) headless::PressKey(f, kKeyD);
-                                               HoldDuring(kKeyLeft, 150, 170);
-                                               HoldDuring(kKeyRight, 330, 345);
-                                               StopAfter(kFrames);
-                                             },
-                                         .each_frame =
-                                             [&](int) {
-                                               frames.push_back(Digest(headless::DrawCalls()));
-                                               headless::ClearDrawCalls();
-                                               most_bullets = std::max(most_bullets,
-                                                                       static_cast<int>(variants::bulletlist->Count()));
-                                             },
-                                         .after_end =
-                                             [&] {
-                                               EXPECT_EQ(frames.size(), static_cast<std::size_t>(kFrames));
-                                               EXPECT_GT(most_bullets, 20) << "bursts were fired";
-                                               std::ofstream out(record);
-                                               for (const std::uint64_t f : frames) out << f << "\n";
-                                             },
-                                     });
+    testing_support::Run run(kBombShooter, kFrames);
+    run.draw_log = DrawLogging::kEachFrame;
+    run.script = [] {
+      variants::bomb = 3;
+      headless::HoldKey(2, kKeyA);
+      for (const int f : {50, 320, 610}) headless::PressKey(f, kKeySpace);
+      for (const int f : {100, 400}) headless::PressKey(f, kKeyD);
+      HoldDuring(kKeyLeft, 150, 170);
+      HoldDuring(kKeyRight, 330, 345);
+    };
+    run.each_frame = [&](int) {
+      frames.push_back(Digest(headless::DrawCalls()));
+      most_bullets = std::max(most_bullets, static_cast<int>(variants::bulletlist->Count()));
+    };
+    run.after_end = [&] {
+      EXPECT_EQ(frames.size(), static_cast<std::size_t>(kFrames));
+      EXPECT_GT(most_bullets, 20) << "bursts were fired";
+      std::ofstream out(record);
+      for (const std::uint64_t f : frames) out << f << "\n";
+    };
+    return run.Play();
   };
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   const std::string stem = "bomb-shooter-" + std::to_string(getpid());
@@ -296,20 +263,16 @@ TEST_P(UnreadablePicture, StopsWithOneLineAndStatusOneAtItsFirstLoad) {
       std::ofstream(to) << "not a picture";
     }
   }
-  testing_support::Program program = BombShooter();
+  testing_support::Program program = kBombShooter;
   program.folder = folder.string();
   std::string errors;
   const std::filesystem::path shown = folder / "presents";
-  EXPECT_TRUE(RunProgram(program, {
-                                      .script =
-                                          [] {
-                                            headless::HoldKey(1, kKeyA);  // the first volley in frame 4
-                                            StopAfter(10);
-                                          },
-                                      .each_frame = [&](int present) { std::ofstream(shown) << present; },
-                                      .exit_status = 1,
-                                      .error_output = &errors,
-                                  }));
+  testing_support::Run run(program, 10);
+  run.script = [] { headless::HoldKey(1, kKeyA); };  // the first volley in frame 4
+  run.each_frame = [&](int present) { std::ofstream(shown) << present; };
+  run.exit_status = 1;
+  run.error_output = &errors;
+  EXPECT_TRUE(run.Play());
   int presents = 0;
   std::ifstream(shown) >> presents;
   std::filesystem::remove_all(folder);

@@ -13,16 +13,20 @@
 #include "spieler.h"
 #include "support/bomb_run.h"
 #include "support/case_names.h"
+#include "support/drawn.h"
+#include "support/program_run.h"
 
 namespace {
 
 using namespace bomb_testing;
+using platform::DrawCall;
 using platform::kKeyA;
 using platform::kKeyD;
 using platform::kKeyLeft;
 using platform::kKeyRight;
 using platform::kKeySpace;
-using testing_support::RunProgram;
+using testing_support::DrawLogging;
+using testing_support::Drawn;
 namespace headless = platform::headless;
 
 constexpr float kBoost = 9.802403f;
@@ -42,25 +46,21 @@ TEST_P(VolleyAfterBomb, HoldsSpinPlusOneBullets) {
   constexpr int kBombFrame = 5;
   const int fire_frame = kBombFrame + c.k;
   int fired = -1, spent = -1;
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [&] {
-                                                  variants::bomb = 1;
-                                                  headless::PressKey(kBombFrame - 1, kKeySpace);
-                                                  HoldDuring(kKeyA, fire_frame, fire_frame);
-                                                  StopAfter(fire_frame);
-                                                },
-                                            .each_frame =
-                                                [&](int present) {
-                                                  if (present == kBombFrame) spent = variants::bomb;
-                                                  if (present == fire_frame) fired = FreshBullets();
-                                                },
-                                            .after_end =
-                                                [&] {
-                                                  EXPECT_EQ(spent, 0);
-                                                  EXPECT_EQ(fired, c.bullets);
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, fire_frame);
+  run.script = [&] {
+    variants::bomb = 1;
+    headless::PressKey(kBombFrame - 1, kKeySpace);
+    HoldDuring(kKeyA, fire_frame, fire_frame);
+  };
+  run.each_frame = [&](int present) {
+    if (present == kBombFrame) spent = variants::bomb;
+    if (present == fire_frame) fired = FreshBullets();
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(spent, 0);
+    EXPECT_EQ(fired, c.bullets);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // Both ends of every row of the table of volley sizes.
@@ -76,29 +76,21 @@ INSTANTIATE_TEST_SUITE_P(BombSpin, VolleyAfterBomb,
 TEST(Gun, HeldAFiresOneBulletEveryFourthFrameAroundStraightUp) {
   std::vector<int> fired(18, 0);
   std::vector<float> angles;
-  ASSERT_TRUE(
-      RunProgram(BombShooter(),
-                 {
-                     .script =
-                         [] {
-                           headless::HoldKey(1, kKeyA);
-                           StopAfter(17);
-                         },
-                     .each_frame =
-                         [&](int present) {
-                           fired[present] = FreshBullets();
-                           for (const auto* b : platform::Each<variants::tbullet>(variants::bulletlist))
-                             if (b->dist == 40) angles.push_back(b->angle);
-                         },
-                     .after_end =
-                         [&] {
-                           EXPECT_EQ(fired, (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0}));
-                           for (const float a : angles) {
-                             EXPECT_GE(a, -100);
-                             EXPECT_LE(a, -81);
-                           }
-                         },
-                 }));
+  testing_support::Run run(kBombShooter, 17);
+  run.script = [] { headless::HoldKey(1, kKeyA); };
+  run.each_frame = [&](int present) {
+    fired[present] = FreshBullets();
+    for (const auto* b : platform::Each<variants::tbullet>(variants::bulletlist))
+      if (b->dist == 40) angles.push_back(b->angle);
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(fired, (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0}));
+    for (const float a : angles) {
+      EXPECT_GE(a, -100);
+      EXPECT_LE(a, -81);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 TEST(Gun, SpaceWithNoBallDoesNothingAndIsNotRemembered) {
@@ -107,78 +99,65 @@ TEST(Gun, SpaceWithNoBallDoesNothingAndIsNotRemembered) {
     float spin;
   };
   std::vector<Seen> seen(10, {-1, -1});
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [] {
-                                                  headless::PressKey(3, kKeySpace);  // no ball: nothing
-                                                  headless::PressKey(8, kKeySpace);  // after a ball: a bomb
-                                                  StopAfter(9);
-                                                },
-                                            .each_frame =
-                                                [&](int present) {
-                                                  seen[present] = {variants::bomb, Player().spin};
-                                                  if (present == 5) {  // a ball on the player, taken in frame 6
-                                                    auto ball = variants::textra::create();
-                                                    ball->x = 512;
-                                                    ball->y = 384;
-                                                  }
-                                                },
-                                            .after_end =
-                                                [&] {
-                                                  EXPECT_EQ(seen[4].bomb, 0);
-                                                  EXPECT_EQ(seen[4].spin, 0);
-                                                  EXPECT_EQ(seen[6].bomb, 1) << "the ball is counted";
-                                                  EXPECT_EQ(seen[7].spin, 0) << "the earlier Space was not kept";
-                                                  EXPECT_EQ(seen[7].bomb, 1);
-                                                  EXPECT_EQ(seen[9].bomb, 0);
-                                                  EXPECT_EQ(seen[9].spin, kBoost);
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, 9);
+  run.script = [] {
+    headless::PressKey(3, kKeySpace);  // no ball: nothing
+    headless::PressKey(8, kKeySpace);  // after a ball: a bomb
+  };
+  run.each_frame = [&](int present) {
+    seen[present] = {variants::bomb, Player().spin};
+    if (present == 5) {  // a ball on the player, taken in frame 6
+      auto ball = variants::textra::create();
+      ball->x = 512;
+      ball->y = 384;
+    }
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(seen[4].bomb, 0);
+    EXPECT_EQ(seen[4].spin, 0);
+    EXPECT_EQ(seen[6].bomb, 1) << "the ball is counted";
+    EXPECT_EQ(seen[7].spin, 0) << "the earlier Space was not kept";
+    EXPECT_EQ(seen[7].bomb, 1);
+    EXPECT_EQ(seen[9].bomb, 0);
+    EXPECT_EQ(seen[9].spin, kBoost);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 TEST(Gun, ABombWhileASpinLastsResetsItAndTheNextVolleyHoldsTen) {
   float spin_before = 0, spin_after = 0;
   int fired = -1;
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [] {
-                                                  variants::bomb = 2;
-                                                  headless::PressKey(4, kKeySpace);
-                                                  headless::PressKey(30, kKeySpace);
-                                                  HoldDuring(kKeyA, 32, 32);
-                                                  StopAfter(32);
-                                                },
-                                            .each_frame =
-                                                [&](int present) {
-                                                  if (present == 30) spin_before = Player().spin;
-                                                  if (present == 31) spin_after = Player().spin;
-                                                  if (present == 32) fired = FreshBullets();
-                                                },
-                                            .after_end =
-                                                [&] {
-                                                  EXPECT_GT(spin_before, 7);
-                                                  EXPECT_EQ(spin_after, kBoost);
-                                                  EXPECT_EQ(fired, 10);
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, 32);
+  run.script = [] {
+    variants::bomb = 2;
+    headless::PressKey(4, kKeySpace);
+    headless::PressKey(30, kKeySpace);
+    HoldDuring(kKeyA, 32, 32);
+  };
+  run.each_frame = [&](int present) {
+    if (present == 30) spin_before = Player().spin;
+    if (present == 31) spin_after = Player().spin;
+    if (present == 32) fired = FreshBullets();
+  };
+  run.after_end = [&] {
+    EXPECT_GT(spin_before, 7);
+    EXPECT_EQ(spin_after, kBoost);
+    EXPECT_EQ(fired, 10);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 TEST(Gun, SeveralPressesOfDInOneFrameFlipThePolarityOnce) {
   std::vector<int> pol(9, 0);
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [] {
-                                                  for (int i = 0; i < 2; ++i) headless::PressKey(2, kKeyD);
-                                                  for (int i = 0; i < 3; ++i) headless::PressKey(5, kKeyD);
-                                                  headless::PressKey(6, kKeyD);
-                                                  StopAfter(8);
-                                                },
-                                            .each_frame = [&](int present) { pol[present] = variants::pol; },
-                                            .after_end =
-                                                [&] {
-                                                  EXPECT_EQ(pol, (std::vector<int>{0, 1, 1, -1, -1, -1, 1, -1, -1}));
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, 8);
+  run.script = [] {
+    for (int i = 0; i < 2; ++i) headless::PressKey(2, kKeyD);
+    for (int i = 0; i < 3; ++i) headless::PressKey(5, kKeyD);
+    headless::PressKey(6, kKeyD);
+  };
+  run.each_frame = [&](int present) { pol[present] = variants::pol; };
+  run.after_end = [&] { EXPECT_EQ(pol, (std::vector<int>{0, 1, 1, -1, -1, -1, 1, -1, -1})); };
+  ASSERT_TRUE(run.Play());
 }
 
 struct TurnCase {
@@ -193,27 +172,20 @@ class Turning : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(Turning, TurnsTenDegreesPerFrameHeld) {
   const TurnCase c = GetParam();
   float rot = 0, drawn = 0;
-  ASSERT_TRUE(RunProgram(BombShooter(), {
-                                            .script =
-                                                [&] {
-                                                  headless::RecordDrawCalls(true);
-                                                  for (const int key : c.keys) HoldDuring(key, 3, 5);
-                                                  StopAfter(6);
-                                                },
-                                            .each_frame =
-                                                [&](int present) {
-                                                  if (present == 5) rot = Player().rot;
-                                                  if (present == 6)
-                                                    drawn = Pictures("bilder/spieler.png").at(0).state.rotation;
-                                                  headless::ClearDrawCalls();
-                                                },
-                                            .after_end =
-                                                [&] {
-                                                  EXPECT_EQ(rot, c.rot);
-                                                  EXPECT_EQ(drawn, c.rot)
-                                                      << "the picture turns as the gun stood when the update began";
-                                                },
-                                        }));
+  testing_support::Run run(kBombShooter, 6);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [&] {
+    for (const int key : c.keys) HoldDuring(key, 3, 5);
+  };
+  run.each_frame = [&](int present) {
+    if (present == 5) rot = Player().rot;
+    if (present == 6) drawn = Drawn(DrawCall::Kind::Image, "bilder/spieler.png").at(0).state.rotation;
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(rot, c.rot);
+    EXPECT_EQ(drawn, c.rot) << "the picture turns as the gun stood when the update began";
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Turning,

@@ -12,6 +12,10 @@
 #include "bullet.h"
 #include "extra.h"
 #include "gegner.h"
+#include "headless.h"
+#include "support/drawn.h"
+#include "support/list_contents.h"
+#include "support/program_run.h"
 #include "support/shooter_run.h"
 #include "support/variant_world.h"
 
@@ -24,7 +28,10 @@ using platform::kKeyLeft;
 using platform::kKeyRight;
 using platform::kKeyUp;
 using platform::Ref;
-using testing_support::RunProgram;
+using testing_support::DrawLogging;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
+using testing_support::TextsDrawn;
 using variants::tbullet;
 using variants::textra;
 using variants::tgegner;
@@ -49,27 +56,21 @@ class ShipStops : public ::testing::TestWithParam<Stop> {};
 // beyond the band: x 142 or 902, y -6 or 774, from its start at (512, 684).
 TEST_P(ShipStops, OneStepBeyondTheBand) {
   const Stop& c = GetParam();
-  ASSERT_TRUE(
-      RunProgram(kShooter, {
-                               .script =
-                                   [&] {
-                                     PlayFor(c.frames + 5);
-                                     headless::HoldKey(0, c.key);
-                                   },
-                               .each_frame =
-                                   [&](int frame) {
-                                     const Point p{Player().x, Player().y};
-                                     const int moved = std::clamp(frame - 1, 0, c.frames);  // seen from frame 2 on
-                                     const float dx = c.stop.x == 512 ? 0 : (c.stop.x - 512) / c.frames;
-                                     const float dy = c.stop.y == 684 ? 0 : (c.stop.y - 684) / c.frames;
-                                     EXPECT_EQ(p, (Point{512 + dx * moved, 684 + dy * moved})) << "frame " << frame;
-                                     // Drawn where this frame's move took it.
-                                     const auto ship = PicturesDrawn("spieler.png");
-                                     ASSERT_EQ(ship.size(), 1u);
-                                     EXPECT_EQ((Point{ship[0].x, ship[0].y}), p);
-                                     headless::ClearDrawCalls();
-                                   },
-                           }));
+  testing_support::Run run(kShooter, c.frames + 5);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [&] { headless::HoldKey(0, c.key); };
+  run.each_frame = [&](int frame) {
+    const Point p{Player().x, Player().y};
+    const int moved = std::clamp(frame - 1, 0, c.frames);  // seen from frame 2 on
+    const float dx = c.stop.x == 512 ? 0 : (c.stop.x - 512) / c.frames;
+    const float dy = c.stop.y == 684 ? 0 : (c.stop.y - 684) / c.frames;
+    EXPECT_EQ(p, (Point{512 + dx * moved, 684 + dy * moved})) << "frame " << frame;
+    // Drawn where this frame's move took it.
+    const auto ship = Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
+    ASSERT_EQ(ship.size(), 1u);
+    EXPECT_EQ((Point{ship[0].x, ship[0].y}), p);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ShipStops,
@@ -83,72 +84,63 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShipStops,
 TEST(Ship, MovesDiagonallyAndFiresFromWhereItStoodBefore) {
   std::vector<Ref<tbullet>> volley;
   std::vector<DrawCall> frame_one;
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             PlayFor(4);
-                                             headless::HoldKey(0, kKeyUp);
-                                             headless::HoldKey(0, kKeyRight);
-                                           },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             if (frame == 1) frame_one = headless::DrawCalls();
-                                             if (frame == 4) volley = ObjectsIn<tbullet>(variants::bulletlist);
-                                             headless::ClearDrawCalls();
-                                           },
-                                       .after_end =
-                                           [&] {
-                                             EXPECT_EQ(Player().x, 542.0f);
-                                             EXPECT_EQ(Player().y, 654.0f);
-                                             ASSERT_EQ(volley.size(), 1u);
-                                             EXPECT_EQ(volley[0]->startx, 532.0f);
-                                             EXPECT_EQ(volley[0]->starty, 664.0f);
-                                             EXPECT_GE(volley[0]->angle, -100.0f);
-                                             EXPECT_LE(volley[0]->angle, -81.0f);
-                                             // The first frame: the ship one step up and right, the angle and the
-                                             // interval.
-                                             ASSERT_EQ(frame_one.size(), 5u);
-                                             EXPECT_EQ(frame_one[2].what, "bilder/spieler.png");
-                                             EXPECT_EQ(frame_one[2].x, 512.0f);
-                                             EXPECT_EQ(frame_one[2].y, 684.0f);
-                                             EXPECT_EQ(frame_one[2].state.rotation, -90.0f);
-                                             EXPECT_EQ(frame_one[3].what, "-90.0000000");
-                                             EXPECT_EQ(frame_one[4].what, "300");
-                                           },
-                                   }));
+  testing_support::Run run(kShooter, 4);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [] {
+    headless::HoldKey(0, kKeyUp);
+    headless::HoldKey(0, kKeyRight);
+  };
+  run.each_frame = [&](int frame) {
+    if (frame == 1) frame_one = headless::DrawCalls();
+    if (frame == 4) volley = ObjectsIn<tbullet>(variants::bulletlist);
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(Player().x, 542.0f);
+    EXPECT_EQ(Player().y, 654.0f);
+    ASSERT_EQ(volley.size(), 1u);
+    EXPECT_EQ(volley[0]->startx, 532.0f);
+    EXPECT_EQ(volley[0]->starty, 664.0f);
+    EXPECT_GE(volley[0]->angle, -100.0f);
+    EXPECT_LE(volley[0]->angle, -81.0f);
+    // The first frame: the ship one step up and right, the angle and the interval.
+    ASSERT_EQ(frame_one.size(), 5u);
+    EXPECT_EQ(frame_one[2].what, "bilder/spieler.png");
+    EXPECT_EQ(frame_one[2].x, 512.0f);
+    EXPECT_EQ(frame_one[2].y, 684.0f);
+    EXPECT_EQ(frame_one[2].state.rotation, -90.0f);
+    EXPECT_EQ(frame_one[3].what, "-90.0000000");
+    EXPECT_EQ(frame_one[4].what, "300");
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // A ball under the ship after its move is taken: the angle turns by boost in
 // the next update, and the ship keeps firing from its own position.
 TEST(Ship, TakesABallWhereItMovedTo) {
   std::vector<std::string> angle(8);
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script =
-                                           [] {
-                                             PlayFor(7);
-                                             headless::HoldKey(4, kKeyLeft);
-                                             headless::At(5, {headless::EventType::KeyUp, kKeyLeft});
-                                           },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             // Where the ship will be after its move in frame 5.
-                                             if (frame == 4) {
-                                               const Ref<textra> ball = textra::create();
-                                               ball->x = 502;
-                                               ball->y = 684;
-                                             }
-                                             angle[frame] = TextsDrawn().at(0);
-                                             if (frame == 5) {
-                                               EXPECT_EQ(variants::extralist->Count(), 0u);
-                                             }
-                                             headless::ClearDrawCalls();
-                                           },
-                                       .after_end =
-                                           [&] {
-                                             EXPECT_EQ(angle[5], "-90.0000000");
-                                             EXPECT_EQ(angle[6], "-80.1975937");
-                                           },
-                                   }));
+  testing_support::Run run(kShooter, 7);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [] {
+    headless::HoldKey(4, kKeyLeft);
+    headless::At(5, {headless::EventType::KeyUp, kKeyLeft});
+  };
+  run.each_frame = [&](int frame) {
+    // Where the ship will be after its move in frame 5.
+    if (frame == 4) {
+      const Ref<textra> ball = textra::create();
+      ball->x = 502;
+      ball->y = 684;
+    }
+    angle[frame] = TextsDrawn().at(0);
+    if (frame == 5) {
+      EXPECT_EQ(variants::extralist->Count(), 0u);
+    }
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(angle[5], "-90.0000000");
+    EXPECT_EQ(angle[6], "-80.1975937");
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // The ship draws itself and takes balls under the angle from before this
@@ -206,34 +198,29 @@ TEST(Enemy, CrossesWithoutTouchingTheShipAndLeavesTheBand) {
   std::vector<Ref<tgegner>> enemies;
   std::vector<int> left_in(4, 0);
   std::vector<DrawCall> first_drawn;
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [] { PlayFor(775); },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             HoldFire();
-                                             if (frame == 2) first_drawn = PicturesDrawn("gegner.png");
-                                             headless::ClearDrawCalls();
-                                             if (frame == 1) {
-                                               for (const Entry& e : entries)
-                                                 enemies.push_back(tgegner::create(e.x, e.y, e.spx, e.spy));
-                                               return;
-                                             }
-                                             for (int i = 0; i < 4; ++i)
-                                               if (!left_in[i] && !variants::gegnerlist->Contains(enemies[i].get()))
-                                                 left_in[i] = frame - 1;
-                                             EXPECT_EQ(Player().x, 512.0f);
-                                             EXPECT_EQ(Player().y, 684.0f);
-                                           },
-                                       .after_end =
-                                           [&] {
-                                             ASSERT_EQ(first_drawn.size(), 4u);
-                                             for (int i = 0; i < 4; ++i) {
-                                               EXPECT_EQ(left_in[i], entries[i].updates) << i;
-                                               EXPECT_EQ(first_drawn[i].x, static_cast<float>(entries[i].x)) << i;
-                                               EXPECT_EQ(first_drawn[i].y, static_cast<float>(entries[i].y)) << i;
-                                             }
-                                           },
-                                   }));
+  testing_support::Run run(kShooter, 775);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int frame) {
+    HoldFire();
+    if (frame == 2) first_drawn = Drawn(DrawCall::Kind::Image, "bilder/gegner.png");
+    if (frame == 1) {
+      for (const Entry& e : entries) enemies.push_back(tgegner::create(e.x, e.y, e.spx, e.spy));
+      return;
+    }
+    for (int i = 0; i < 4; ++i)
+      if (!left_in[i] && !variants::gegnerlist->Contains(enemies[i].get())) left_in[i] = frame - 1;
+    EXPECT_EQ(Player().x, 512.0f);
+    EXPECT_EQ(Player().y, 684.0f);
+  };
+  run.after_end = [&] {
+    ASSERT_EQ(first_drawn.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(left_in[i], entries[i].updates) << i;
+      EXPECT_EQ(first_drawn[i].x, static_cast<float>(entries[i].x)) << i;
+      EXPECT_EQ(first_drawn[i].y, static_cast<float>(entries[i].y)) << i;
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // Without the bullet picture the ship's first volley, in frame 4, stops the
@@ -246,15 +233,13 @@ TEST(Ship, FirstVolleyWithoutTheBulletPictureStopsTheProgram) {
   testing_support::Program program = kShooter;
   program.folder = root;
   std::string errors;
-  EXPECT_TRUE(RunProgram(program, {
-                                      .script = [] { PlayFor(10); },
-                                      .each_frame =
-                                          [&](int frame) {
-                                            if (frame > 3) std::_Exit(2);  // past the frame that should have stopped it
-                                          },
-                                      .exit_status = 1,
-                                      .error_output = &errors,
-                                  }));
+  testing_support::Run run(program, 10);
+  run.each_frame = [&](int frame) {
+    if (frame > 3) std::_Exit(2);  // past the frame that should have stopped it
+  };
+  run.exit_status = 1;
+  run.error_output = &errors;
+  EXPECT_TRUE(run.Play());
   EXPECT_EQ(errors, "kelvarion: cannot load picture \"bilder/bullet.png\": no such file\n");
   std::filesystem::remove_all(root);
 }

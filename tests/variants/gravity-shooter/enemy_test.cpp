@@ -9,6 +9,9 @@
 #include "gegner.h"
 #include "state.h"
 #include "support/case_names.h"
+#include "support/drawn.h"
+#include "support/list_contents.h"
+#include "support/program_run.h"
 #include "support/shooter_run.h"
 
 namespace {
@@ -16,10 +19,11 @@ namespace {
 using namespace variants_testing;
 using platform::DrawCall;
 using platform::Ref;
-using testing_support::RunProgram;
+using testing_support::DrawLogging;
+using testing_support::Drawn;
+using testing_support::ObjectsIn;
 using variants::tbullet;
 using variants::tgegner;
-namespace headless = platform::headless;
 
 // The first seed whose first draw is a wave from `side`.
 int SeedForSide(int side) {
@@ -48,54 +52,50 @@ TEST_P(WaveCrossesTheBand, DrawnFromItsEntryPointAndRemovedOnLeaving) {
   std::vector<Ref<tgegner>> wave;
   std::vector<std::vector<DrawCall>> drawn;  // per enemy, every drawing
   std::vector<int> left_in;                  // per enemy, the update in which it left the list
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [&] { PlayFor(kWave + c.updates); },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             HoldFire();
-                                             if (frame == kWave - 1) platform::SeedRnd(SeedForSide(c.side));
-                                             if (frame == kWave) {
-                                               wave = ObjectsIn<tgegner>(variants::gegnerlist);
-                                               ASSERT_EQ(wave.size(), 3u);
-                                               drawn.resize(3);
-                                               left_in.assign(3, 0);
-                                             }
-                                             if (frame >= kWave) {
-                                               // The wave came first: its enemies are drawn before later ones.
-                                               const auto pictures = PicturesDrawn("gegner.png");
-                                               std::size_t next = 0;
-                                               for (int i = 0; i < 3; ++i) {
-                                                 if (left_in[i]) continue;
-                                                 ASSERT_LT(next, pictures.size());
-                                                 drawn[i].push_back(pictures[next++]);
-                                                 if (!variants::gegnerlist->Contains(wave[i].get()))
-                                                   left_in[i] = frame - kWave + 1;
-                                               }
-                                             }
-                                             headless::ClearDrawCalls();
-                                           },
-                                       .after_end =
-                                           [&] {
-                                             const float entry_x[] = {150, 0, 900, 0}, entry_y[] = {0, 0, 0, 768};
-                                             for (int i = 0; i < 3; ++i) {
-                                               SCOPED_TRACE(i);
-                                               EXPECT_EQ(left_in[i], c.updates);
-                                               ASSERT_EQ(drawn[i].size(), static_cast<std::size_t>(c.updates));
-                                               const DrawCall& first = drawn[i].front();
-                                               if (c.step_x != 0) {
-                                                 EXPECT_EQ(first.x, entry_x[c.side - 1]) << c.edge;
-                                               }
-                                               if (c.step_y != 0) {
-                                                 EXPECT_EQ(first.y, entry_y[c.side - 1]) << c.edge;
-                                               }
-                                               for (std::size_t k = 1; k < drawn[i].size(); ++k) {
-                                                 EXPECT_EQ(drawn[i][k].x - drawn[i][k - 1].x, c.step_x);
-                                                 EXPECT_EQ(drawn[i][k].y - drawn[i][k - 1].y, c.step_y);
-                                                 EXPECT_EQ(drawn[i][k].state.rotation, 0.0f);
-                                               }
-                                             }
-                                           },
-                                   }));
+  testing_support::Run run(kShooter, kWave + c.updates);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int frame) {
+    HoldFire();
+    if (frame == kWave - 1) platform::SeedRnd(SeedForSide(c.side));
+    if (frame == kWave) {
+      wave = ObjectsIn<tgegner>(variants::gegnerlist);
+      ASSERT_EQ(wave.size(), 3u);
+      drawn.resize(3);
+      left_in.assign(3, 0);
+    }
+    if (frame >= kWave) {
+      // The wave came first: its enemies are drawn before later ones.
+      const auto pictures = Drawn(DrawCall::Kind::Image, "bilder/gegner.png");
+      std::size_t next = 0;
+      for (int i = 0; i < 3; ++i) {
+        if (left_in[i]) continue;
+        ASSERT_LT(next, pictures.size());
+        drawn[i].push_back(pictures[next++]);
+        if (!variants::gegnerlist->Contains(wave[i].get())) left_in[i] = frame - kWave + 1;
+      }
+    }
+  };
+  run.after_end = [&] {
+    const float entry_x[] = {150, 0, 900, 0}, entry_y[] = {0, 0, 0, 768};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(left_in[i], c.updates);
+      ASSERT_EQ(drawn[i].size(), static_cast<std::size_t>(c.updates));
+      const DrawCall& first = drawn[i].front();
+      if (c.step_x != 0) {
+        EXPECT_EQ(first.x, entry_x[c.side - 1]) << c.edge;
+      }
+      if (c.step_y != 0) {
+        EXPECT_EQ(first.y, entry_y[c.side - 1]) << c.edge;
+      }
+      for (std::size_t k = 1; k < drawn[i].size(); ++k) {
+        EXPECT_EQ(drawn[i][k].x - drawn[i][k - 1].x, c.step_x);
+        EXPECT_EQ(drawn[i][k].y - drawn[i][k - 1].y, c.step_y);
+        EXPECT_EQ(drawn[i][k].state.rotation, 0.0f);
+      }
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, WaveCrossesTheBand,
@@ -120,35 +120,24 @@ TEST_P(BulletsMeetEnemies, InTheNextFrame) {
   const Hit& c = GetParam();
   std::vector<Ref<tgegner>> enemies;
   std::vector<Ref<tbullet>> bullets;
-  ASSERT_TRUE(
-      RunProgram(kShooter, {
-                               .script = [] { PlayFor(3); },
-                               .each_frame =
-                                   [&](int frame) {
-                                     HoldFire();
-                                     if (frame != 2) return;
-                                     headless::ClearDrawCalls();  // the log keeps frame 3
-                                     variants::spielerx = 512;    // away from where they meet
-                                     variants::spielery = 700;
-                                     for (const auto& e : c.enemies)
-                                       enemies.push_back(tgegner::create(e[0], e[1], e[2], e[3]));
-                                     for (const auto& b : c.bullets) bullets.push_back(tbullet::create(b[0], b[1], 0));
-                                   },
-                               .after_end =
-                                   [&] {
-                                     for (std::size_t i = 0; i < enemies.size(); ++i)
-                                       EXPECT_EQ(variants::gegnerlist->Contains(enemies[i].get()), c.enemies_left[i])
-                                           << "enemy " << i;
-                                     int survivors = 0;
-                                     for (std::size_t i = 0; i < bullets.size(); ++i) {
-                                       EXPECT_EQ(variants::bulletlist->Contains(bullets[i].get()), c.bullets_left[i])
-                                           << "bullet " << i;
-                                       survivors += c.bullets_left[i];
-                                     }
-                                     // Only the bullets that survived were drawn.
-                                     EXPECT_EQ(PicturesDrawn("bullet.png").size(), static_cast<std::size_t>(survivors));
-                                   },
-                           }));
+  testing_support::Run run = ThirdFrameAfter([&] {
+    variants::spielerx = 512;  // away from where they meet
+    variants::spielery = 700;
+    for (const auto& e : c.enemies) enemies.push_back(tgegner::create(e[0], e[1], e[2], e[3]));
+    for (const auto& b : c.bullets) bullets.push_back(tbullet::create(b[0], b[1], 0));
+  });
+  run.after_end = [&] {
+    for (std::size_t i = 0; i < enemies.size(); ++i)
+      EXPECT_EQ(variants::gegnerlist->Contains(enemies[i].get()), c.enemies_left[i]) << "enemy " << i;
+    int survivors = 0;
+    for (std::size_t i = 0; i < bullets.size(); ++i) {
+      EXPECT_EQ(variants::bulletlist->Contains(bullets[i].get()), c.bullets_left[i]) << "bullet " << i;
+      survivors += c.bullets_left[i];
+    }
+    // Only the bullets that survived were drawn.
+    EXPECT_EQ(Drawn(DrawCall::Kind::Image, "bilder/bullet.png").size(), static_cast<std::size_t>(survivors));
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,23 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
 // A volley whose spawn point lies on an enemy: the enemy dies in the frame of
 // the volley, and the bullet is never drawn.
 TEST(Enemy, DiesInTheFrameOfAVolleyFiredOnIt) {
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [] { PlayFor(4); },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             // On the gun: distance 0, no drag.
-                                             if (frame == 3) tgegner::create(512, 384, 0, 0);
-                                             if (frame == 4) {
-                                               EXPECT_EQ(variants::gegnerlist->Count(), 0u);
-                                               EXPECT_EQ(variants::bulletlist->Count(), 0u);
-                                               EXPECT_EQ(PicturesDrawn("bullet.png").size(), 0u);
-                                               EXPECT_EQ(PicturesDrawn("gegner.png").size(), 1u);
-                                               EXPECT_EQ(variants::spielerx, 512.0f);
-                                               EXPECT_EQ(variants::spielery, 384.0f);
-                                             }
-                                             headless::ClearDrawCalls();
-                                           },
-                                   }));
+  testing_support::Run run(kShooter, 4);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int frame) {
+    // On the gun: distance 0, no drag.
+    if (frame == 3) tgegner::create(512, 384, 0, 0);
+    if (frame == 4) {
+      EXPECT_EQ(variants::gegnerlist->Count(), 0u);
+      EXPECT_EQ(variants::bulletlist->Count(), 0u);
+      EXPECT_EQ(Drawn(DrawCall::Kind::Image, "bilder/bullet.png").size(), 0u);
+      EXPECT_EQ(Drawn(DrawCall::Kind::Image, "bilder/gegner.png").size(), 1u);
+      EXPECT_EQ(variants::spielerx, 512.0f);
+      EXPECT_EQ(variants::spielery, 384.0f);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 }  // namespace

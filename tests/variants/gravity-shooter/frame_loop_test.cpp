@@ -17,7 +17,11 @@
 #include "bullet.h"
 #include "extra.h"
 #include "gegner.h"
+#include "headless.h"
 #include "state.h"
+#include "support/drawn.h"
+#include "support/list_contents.h"
+#include "support/program_run.h"
 #include "support/shooter_run.h"
 
 namespace {
@@ -26,7 +30,10 @@ using namespace variants_testing;
 using platform::DrawCall;
 using platform::kKeyLeft;
 using platform::kKeyRight;
-using testing_support::RunProgram;
+using testing_support::Arrivals;
+using testing_support::DrawLogging;
+using testing_support::ObjectsIn;
+using testing_support::TextsDrawn;
 using variants::tbullet;
 using variants::textra;
 using variants::tgegner;
@@ -42,32 +49,27 @@ TEST(FrameLoop, SpawnIntervalShrinksTo58AndWavesOfThreeFollowIt) {
   std::vector<int> intervals;  // the number shown, each time it changes
   std::vector<int> wave_frames;
   std::vector<int> wave_sizes;
-  Arrivals<tgegner> enemies(variants::gegnerlist);
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [] { PlayFor(kFrames); },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             // No bullets: every enemy lives to be counted.
-                                             HoldFire();
-                                             const std::vector<std::string> texts = TextsDrawn();
-                                             ASSERT_EQ(texts.size(), 2u);
-                                             const int shown = std::stoi(texts[1]);
-                                             if (intervals.empty() || intervals.back() != shown)
-                                               intervals.push_back(shown);
-                                             if (const auto fresh = enemies.Take(); !fresh.empty()) {
-                                               wave_frames.push_back(frame);
-                                               wave_sizes.push_back(static_cast<int>(fresh.size()));
-                                             }
-                                             headless::ClearDrawCalls();
-                                           },
-                                       .after_end =
-                                           [&] {
-                                             EXPECT_EQ(intervals, kIntervals);
-                                             EXPECT_EQ(wave_frames, kWaveFrames);
-                                             EXPECT_EQ(wave_sizes, std::vector<int>(kWaveFrames.size(), 3));
-                                           },
-                                       .frame_limit = kFrames,
-                                   }));
+  Arrivals arrivals;
+  testing_support::Run run(kShooter, kFrames);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int frame) {
+    // No bullets: every enemy lives to be counted.
+    HoldFire();
+    const std::vector<std::string> texts = TextsDrawn();
+    ASSERT_EQ(texts.size(), 2u);
+    const int shown = std::stoi(texts[1]);
+    if (intervals.empty() || intervals.back() != shown) intervals.push_back(shown);
+    if (const auto fresh = arrivals.Take<tgegner>(variants::gegnerlist); !fresh.empty()) {
+      wave_frames.push_back(frame);
+      wave_sizes.push_back(static_cast<int>(fresh.size()));
+    }
+  };
+  run.after_end = [&] {
+    EXPECT_EQ(intervals, kIntervals);
+    EXPECT_EQ(wave_frames, kWaveFrames);
+    EXPECT_EQ(wave_sizes, std::vector<int>(kWaveFrames.size(), 3));
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // Frame 1: black screen, the background, the gun pointing up in the middle,
@@ -104,11 +106,11 @@ void ExpectFirstFrame(const std::vector<DrawCall>& first) {
 
 TEST(FrameLoop, FirstFrameShowsBackgroundGunAngleAndInterval) {
   std::vector<DrawCall> first;
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [] { PlayFor(1); },
-                                       .each_frame = [&](int) { first = headless::DrawCalls(); },
-                                       .after_end = [&] { ExpectFirstFrame(first); },
-                                   }));
+  testing_support::Run run(kShooter, 1);
+  run.draw_log = DrawLogging::kWhole;
+  run.each_frame = [&](int) { first = headless::DrawCalls(); };
+  run.after_end = [&] { ExpectFirstFrame(first); };
+  ASSERT_TRUE(run.Play());
 }
 
 // Seeds the generator right before frame `frame` with the first seed whose
@@ -128,62 +130,58 @@ class RandomDrawOrder : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomDrawOrder, SideThreePlacesBallChanceBallThenBullet) {
   const int side = GetParam();
-  Arrivals<textra> balls(variants::extralist);
-  Arrivals<tbullet> bullets(variants::bulletlist);
-  ASSERT_TRUE(
-      RunProgram(kShooter, {
-                               .script = [] { PlayFor(301); },
-                               .each_frame =
-                                   [&](int frame) {
-                                     if (frame == 300) {
-                                       balls.Take();  // what is there already
-                                       bullets.Take();
-                                       Player().firecount = 3;  // the volley comes in frame 301
-                                       platform::SeedRnd(SeedForWaveWithBall(side));
-                                       return;
-                                     }
-                                     if (frame != 301) return;
-                                     platform::SeedRnd(SeedForWaveWithBall(side));
-                                     EXPECT_EQ(platform::Rand(1, 4), side);
-                                     const bool across = side == 1 || side == 3;
-                                     struct Place {
-                                       float x, y;
-                                     };
-                                     std::vector<Place> entries;
-                                     for (int i = 0; i < 3; ++i) {
-                                       const int place = across ? platform::Rand(0, 768) : platform::Rand(150, 900);
-                                       const float p = static_cast<float>(place);
-                                       const Place by_side[] = {{150, p}, {p, 0}, {900, p}, {p, 768}};
-                                       entries.push_back(by_side[side - 1]);
-                                     }
-                                     EXPECT_LT(platform::Rand(0, 1000), 1);
-                                     const int ball_x = platform::Rand(250, 800);
-                                     const int ball_y = platform::Rand(100, 668);
-                                     const int clockwise = platform::Rand(0, 10);
-                                     const int anticlockwise = platform::Rand(1, 10);
+  Arrivals arrivals;
+  testing_support::Run run(kShooter, 301);
+  run.each_frame = [&](int frame) {
+    if (frame == 300) {
+      arrivals.Take<textra>(variants::extralist);  // what is there already
+      arrivals.Take<tbullet>(variants::bulletlist);
+      Player().firecount = 3;  // the volley comes in frame 301
+      platform::SeedRnd(SeedForWaveWithBall(side));
+      return;
+    }
+    if (frame != 301) return;
+    platform::SeedRnd(SeedForWaveWithBall(side));
+    EXPECT_EQ(platform::Rand(1, 4), side);
+    const bool across = side == 1 || side == 3;
+    struct Place {
+      float x, y;
+    };
+    std::vector<Place> entries;
+    for (int i = 0; i < 3; ++i) {
+      const int place = across ? platform::Rand(0, 768) : platform::Rand(150, 900);
+      const float p = static_cast<float>(place);
+      const Place by_side[] = {{150, p}, {p, 0}, {900, p}, {p, 768}};
+      entries.push_back(by_side[side - 1]);
+    }
+    EXPECT_LT(platform::Rand(0, 1000), 1);
+    const int ball_x = platform::Rand(250, 800);
+    const int ball_y = platform::Rand(100, 668);
+    const int clockwise = platform::Rand(0, 10);
+    const int anticlockwise = platform::Rand(1, 10);
 
-                                     const auto enemies = ObjectsIn<tgegner>(variants::gegnerlist);
-                                     ASSERT_EQ(enemies.size(), 3u);
-                                     const float steps[][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-                                     for (int i = 0; i < 3; ++i) {
-                                       SCOPED_TRACE(i);
-                                       EXPECT_EQ(enemies[i]->x, entries[i].x + steps[side - 1][0]);  // one step in
-                                       EXPECT_EQ(enemies[i]->y, entries[i].y + steps[side - 1][1]);
-                                       EXPECT_EQ(enemies[i]->spx, steps[side - 1][0]);
-                                       EXPECT_EQ(enemies[i]->spy, steps[side - 1][1]);
-                                       EXPECT_EQ(enemies[i]->force, 100.0f);
-                                     }
-                                     const auto ball = balls.Take();
-                                     ASSERT_EQ(ball.size(), 1u);
-                                     EXPECT_EQ(ball[0]->x, ball_x);
-                                     EXPECT_EQ(ball[0]->y, ball_y);
-                                     const auto bullet = bullets.Take();
-                                     ASSERT_EQ(bullet.size(), 1u);
-                                     EXPECT_EQ(bullet[0]->angle, static_cast<float>(-90 + clockwise - anticlockwise));
-                                     EXPECT_EQ(bullet[0]->startx, 512.0f);
-                                     EXPECT_EQ(bullet[0]->starty, 384.0f);
-                                   },
-                           }));
+    const auto enemies = ObjectsIn<tgegner>(variants::gegnerlist);
+    ASSERT_EQ(enemies.size(), 3u);
+    const float steps[][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(enemies[i]->x, entries[i].x + steps[side - 1][0]);  // one step in
+      EXPECT_EQ(enemies[i]->y, entries[i].y + steps[side - 1][1]);
+      EXPECT_EQ(enemies[i]->spx, steps[side - 1][0]);
+      EXPECT_EQ(enemies[i]->spy, steps[side - 1][1]);
+      EXPECT_EQ(enemies[i]->force, 100.0f);
+    }
+    const auto ball = arrivals.Take<textra>(variants::extralist);
+    ASSERT_EQ(ball.size(), 1u);
+    EXPECT_EQ(ball[0]->x, ball_x);
+    EXPECT_EQ(ball[0]->y, ball_y);
+    const auto bullet = arrivals.Take<tbullet>(variants::bulletlist);
+    ASSERT_EQ(bullet.size(), 1u);
+    EXPECT_EQ(bullet[0]->angle, static_cast<float>(-90 + clockwise - anticlockwise));
+    EXPECT_EQ(bullet[0]->startx, 512.0f);
+    EXPECT_EQ(bullet[0]->starty, 384.0f);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, RandomDrawOrder, ::testing::Values(1, 2, 3, 4), [](const auto& info) {
@@ -217,24 +215,21 @@ struct RunRecord {
 std::string PlayTheSameGame() {
   const std::string file = ::testing::TempDir() + "gravity-shooter-run-" + std::to_string(::getpid());
   RunRecord record;
-  const bool ended = RunProgram(kShooter, {
-                                              .script =
-                                                  [] {
-                                                    PlayFor(1200);
-                                                    for (int f = 100; f < 1200; f += 170) {
-                                                      headless::HoldKey(f, kKeyLeft);
-                                                      headless::At(f + 9, {headless::EventType::KeyUp, kKeyLeft});
-                                                      headless::HoldKey(f + 60, kKeyRight);
-                                                      headless::At(f + 63, {headless::EventType::KeyUp, kKeyRight});
-                                                    }
-                                                  },
-                                              .each_frame =
-                                                  [&](int) {
-                                                    for (const DrawCall& c : headless::DrawCalls()) record.Add(c);
-                                                    headless::ClearDrawCalls();
-                                                  },
-                                              .after_end = [&] { std::ofstream(file) << record.ToString(); },
-                                          });
+  testing_support::Run run(kShooter, 1200);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.script = [] {
+    for (int f = 100; f < 1200; f += 170) {
+      headless::HoldKey(f, kKeyLeft);
+      headless::At(f + 9, {headless::EventType::KeyUp, kKeyLeft});
+      headless::HoldKey(f + 60, kKeyRight);
+      headless::At(f + 63, {headless::EventType::KeyUp, kKeyRight});
+    }
+  };
+  run.each_frame = [&](int) {
+    for (const DrawCall& c : headless::DrawCalls()) record.Add(c);
+  };
+  run.after_end = [&] { std::ofstream(file) << record.ToString(); };
+  const bool ended = run.Play();
   std::string text;
   std::getline(std::ifstream(file), text);
   std::filesystem::remove(file);
@@ -291,17 +286,15 @@ TEST_P(UnreadablePictures, StopTheProgramAtTheLoadThatFails) {
   program.folder = folder.path();
   const std::string reached = folder.path() + "/reached";
   std::string errors;
-  ASSERT_TRUE(RunProgram(program, {
-                                      .script = [] { PlayFor(400); },
-                                      .each_frame =
-                                          [&](int frame) {
-                                            // Going past that frame ends the child with a status the test rejects.
-                                            if (frame > c.frames_shown) std::_Exit(2);
-                                            if (frame == c.frames_shown) std::ofstream{reached};
-                                          },
-                                      .exit_status = 1,
-                                      .error_output = &errors,
-                                  }));
+  testing_support::Run run(program, 400);
+  run.each_frame = [&](int frame) {
+    // Going past that frame ends the child with a status the test rejects.
+    if (frame > c.frames_shown) std::_Exit(2);
+    if (frame == c.frames_shown) std::ofstream{reached};
+  };
+  run.exit_status = 1;
+  run.error_output = &errors;
+  ASSERT_TRUE(run.Play());
   EXPECT_EQ(errors, "kelvarion: cannot load picture \"bilder/" + c.file + "\": " + c.reason + "\n");
   if (c.frames_shown > 0) {
     EXPECT_TRUE(std::filesystem::exists(reached));

@@ -12,6 +12,8 @@
 #include "gegner.h"
 #include "state.h"
 #include "support/case_names.h"
+#include "support/drawn.h"
+#include "support/program_run.h"
 #include "support/shooter_run.h"
 
 namespace {
@@ -19,10 +21,9 @@ namespace {
 using namespace variants_testing;
 using platform::DrawCall;
 using platform::Trunc;
-using testing_support::RunProgram;
-using variants::tbullet;
+using testing_support::DrawLogging;
+using testing_support::Drawn;
 using variants::tgegner;
-namespace headless = platform::headless;
 
 struct Point {
   float x, y;
@@ -51,31 +52,23 @@ class GunDraggedByEnemies : public ::testing::TestWithParam<Drag> {};
 TEST_P(GunDraggedByEnemies, OneFrameLater) {
   const Drag& c = GetParam();
   Point drawn{};
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [] { PlayFor(3); },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             HoldFire();
-                                             if (frame != 2) return;
-                                             headless::ClearDrawCalls();  // the log keeps frame 3
-                                             variants::gegnerlist = platform::New<platform::TList>();
-                                             variants::spielerx = c.start.x;
-                                             variants::spielery = c.start.y;
-                                             for (const Enemy& e : c.enemies)
-                                               tgegner::create(Trunc(e.x), Trunc(e.y), e.spx, e.spy);
-                                           },
-                                       .after_end =
-                                           [&] {
-                                             const auto gun = PicturesDrawn("spieler.png");
-                                             ASSERT_EQ(gun.size(), 1u);
-                                             drawn = {gun[0].x, gun[0].y};
-                                             EXPECT_EQ(variants::spielerx, c.after.x);
-                                             EXPECT_EQ(variants::spielery, c.after.y);
-                                             // Drawn before the enemies' updates: where the last frame left it.
-                                             EXPECT_EQ(drawn.x, c.start.x);
-                                             EXPECT_EQ(drawn.y, c.start.y);
-                                           },
-                                   }));
+  testing_support::Run run = ThirdFrameAfter([&] {
+    variants::gegnerlist = platform::New<platform::TList>();
+    variants::spielerx = c.start.x;
+    variants::spielery = c.start.y;
+    for (const Enemy& e : c.enemies) tgegner::create(Trunc(e.x), Trunc(e.y), e.spx, e.spy);
+  });
+  run.after_end = [&] {
+    const auto gun = Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
+    ASSERT_EQ(gun.size(), 1u);
+    drawn = {gun[0].x, gun[0].y};
+    EXPECT_EQ(variants::spielerx, c.after.x);
+    EXPECT_EQ(variants::spielery, c.after.y);
+    // Drawn before the enemies' updates: where the last frame left it.
+    EXPECT_EQ(drawn.x, c.start.x);
+    EXPECT_EQ(drawn.y, c.start.y);
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 // 512.6 and 384.8 as stored: the step of 0.6 and 0.8 added in double.
@@ -118,32 +111,30 @@ class GunFarAway : public ::testing::TestWithParam<FarPlace> {};
 TEST_P(GunFarAway, FiresFromTheSaturatedPosition) {
   const Point far = GetParam().at;
   const auto Saturated = [](float v) { return static_cast<float>(Trunc(v)); };
-  ASSERT_TRUE(RunProgram(kShooter, {
-                                       .script = [] { PlayFor(8); },
-                                       .each_frame =
-                                           [&](int frame) {
-                                             if (frame == 2) {
-                                               variants::spielerx = far.x;
-                                               variants::spielery = far.y;
-                                               tgegner::create(600, 300, 0, 0);
-                                               const auto ball = variants::textra::create();
-                                               ball->x = 800;
-                                               ball->y = 668;
-                                             }
-                                             if (frame == 4) {
-                                               const auto bullets = PicturesDrawn("bullet.png");
-                                               ASSERT_EQ(bullets.size(), 1u);
-                                               EXPECT_EQ(variants::bulletlist->Count(), 0u);
-                                               const auto gun = PicturesDrawn("spieler.png");
-                                               ASSERT_EQ(gun.size(), 1u);
-                                               EXPECT_EQ(gun[0].x, variants::spielerx);
-                                               EXPECT_EQ(variants::extralist->Count(), 1u);
-                                               EXPECT_NEAR(bullets[0].x, Saturated(variants::spielerx), 31);
-                                               EXPECT_NEAR(bullets[0].y, Saturated(variants::spielery), 31);
-                                             }
-                                             headless::ClearDrawCalls();
-                                           },
-                                   }));
+  testing_support::Run run(kShooter, 8);
+  run.draw_log = DrawLogging::kEachFrame;
+  run.each_frame = [&](int frame) {
+    if (frame == 2) {
+      variants::spielerx = far.x;
+      variants::spielery = far.y;
+      tgegner::create(600, 300, 0, 0);
+      const auto ball = variants::textra::create();
+      ball->x = 800;
+      ball->y = 668;
+    }
+    if (frame == 4) {
+      const auto bullets = Drawn(DrawCall::Kind::Image, "bilder/bullet.png");
+      ASSERT_EQ(bullets.size(), 1u);
+      EXPECT_EQ(variants::bulletlist->Count(), 0u);
+      const auto gun = Drawn(DrawCall::Kind::Image, "bilder/spieler.png");
+      ASSERT_EQ(gun.size(), 1u);
+      EXPECT_EQ(gun[0].x, variants::spielerx);
+      EXPECT_EQ(variants::extralist->Count(), 1u);
+      EXPECT_NEAR(bullets[0].x, Saturated(variants::spielerx), 31);
+      EXPECT_NEAR(bullets[0].y, Saturated(variants::spielery), 31);
+    }
+  };
+  ASSERT_TRUE(run.Play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, GunFarAway,
