@@ -29,51 +29,18 @@ std::string ReadAll(std::FILE* file) {
   return text;
 }
 
-}  // namespace
+// What a run does in its child process, hooks already combined.
+struct ChildRun {
+  std::function<void()> script;
+  std::function<void(int present)> each_frame;
+  std::function<void()> after_end;
+  int frame_limit = 0;
+  int exit_status = 0;
+  std::string* error_output = nullptr;
+  bool draw_pixels = false;
+};
 
-Run::Run(const Program& program, int frames)
-    : Run(program, frames, program.Iteration(frames) + program.closing_presents) {}
-
-Run::Run(const Program& program, int frames, int present_limit)
-    : program_(&program), frames_(frames), present_limit_(present_limit) {}
-
-Run Run::EndedByScript(const Program& program, int present_limit) { return Run(program, 0, present_limit); }
-
-bool Run::Play() const {
-  const Program& program = *program_;
-  const int last = frames_ > 0 ? program.Iteration(frames_) : 0;
-  int seen = 0;
-  return RunProgram(program, {
-                                 .script =
-                                     [&] {
-                                       platform::headless::RecordDrawCalls(draw_log != DrawLogging::kOff);
-                                       if (last > 0) {
-                                         if (program.leave_start_up) program.leave_start_up();
-                                         platform::headless::HoldKey(last, platform::kKeyEscape);
-                                       }
-                                       if (script) script();
-                                     },
-                                 .each_frame =
-                                     [&](int present) {
-                                       seen = present;
-                                       if (each_frame) each_frame(present);
-                                       if (draw_log == DrawLogging::kEachFrame) platform::headless::ClearDrawCalls();
-                                     },
-                                 .after_end =
-                                     [&] {
-                                       if (last > 0) {
-                                         EXPECT_GE(seen, last) << "the run ended before its last frame";
-                                       }
-                                       if (after_end) after_end();
-                                     },
-                                 .frame_limit = present_limit_,
-                                 .exit_status = exit_status,
-                                 .error_output = error_output,
-                                 .draw_pixels = draw_pixels,
-                             });
-}
-
-bool RunProgram(const Program& program, const ProgramRun& run) {
+bool RunInChild(const Program& program, const ChildRun& run) {
   std::FILE* errors = run.error_output ? std::tmpfile() : nullptr;
   if (run.error_output && !errors) {
     ADD_FAILURE() << "cannot make a file for the program's error output";
@@ -128,6 +95,50 @@ bool RunProgram(const Program& program, const ProgramRun& run) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+Run::Run(const Program& program, int frames)
+    : Run(program, frames, program.Iteration(frames) + program.closing_presents) {}
+
+Run::Run(const Program& program, int frames, int present_limit)
+    : program_(&program), frames_(frames), present_limit_(present_limit) {}
+
+Run Run::EndedByScript(const Program& program, int present_limit) { return Run(program, 0, present_limit); }
+
+bool Run::Play() const {
+  const Program& program = *program_;
+  const int last = frames_ > 0 ? program.Iteration(frames_) : 0;
+  int seen = 0;
+  return RunInChild(program, {
+                                 .script =
+                                     [&] {
+                                       platform::headless::RecordDrawCalls(draw_log != DrawLogging::kOff);
+                                       if (last > 0) {
+                                         if (program.leave_start_up) program.leave_start_up();
+                                         platform::headless::HoldKey(last, platform::kKeyEscape);
+                                       }
+                                       if (script) script();
+                                     },
+                                 .each_frame =
+                                     [&](int present) {
+                                       seen = present;
+                                       if (each_frame) each_frame(present);
+                                       if (draw_log == DrawLogging::kEachFrame) platform::headless::ClearDrawCalls();
+                                     },
+                                 .after_end =
+                                     [&] {
+                                       if (last > 0) {
+                                         EXPECT_GE(seen, last) << "the run ended before its last frame";
+                                       }
+                                       if (after_end) after_end();
+                                     },
+                                 .frame_limit = present_limit_,
+                                 .exit_status = exit_status,
+                                 .error_output = error_output,
+                                 .draw_pixels = draw_pixels,
+                             });
 }
 
 }  // namespace testing_support

@@ -72,16 +72,4 @@ struct Run {
   int present_limit_;
 };
 
-// The older run call, until every test plays a Run.
-struct ProgramRun {
-  std::function<void()> script = {};
-  std::function<void(int present)> each_frame = {};
-  std::function<void()> after_end = {};
-  int frame_limit = 3000;
-  int exit_status = 0;
-  std::string* error_output = nullptr;
-  bool draw_pixels = false;
-};
-bool RunProgram(const Program& program, const ProgramRun& run);
-
 }  // namespace testing_support

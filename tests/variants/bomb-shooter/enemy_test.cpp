@@ -5,17 +5,17 @@
 #include <cmath>
 #include <vector>
 
-#include "bullet.h"
-#include "drift_state.h"
-#include "extra.h"
-#include "gegner.h"
-#include "lists.h"
-#include "spieler.h"
-#include "support/bomb_run.h"
-#include "support/case_names.h"
-#include "support/drawn.h"
-#include "support/program_run.h"
-#include "support/variant_world.h"
+#include "tests/support/case_names.h"
+#include "tests/support/drawn.h"
+#include "tests/support/program_run.h"
+#include "tests/variants/bomb-shooter/support/bomb_run.h"
+#include "tests/variants/support/variant_world.h"
+#include "variants/common/bullet.h"
+#include "variants/common/drift_state.h"
+#include "variants/common/extra.h"
+#include "variants/common/gegner.h"
+#include "variants/common/lists.h"
+#include "variants/common/spieler.h"
 
 namespace {
 

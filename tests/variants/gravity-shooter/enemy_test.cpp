@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "bullet.h"
-#include "gegner.h"
-#include "state.h"
-#include "support/case_names.h"
-#include "support/drawn.h"
-#include "support/list_contents.h"
-#include "support/program_run.h"
-#include "support/shooter_run.h"
+#include "tests/support/case_names.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
+#include "tests/support/program_run.h"
+#include "tests/variants/support/shooter_run.h"
+#include "variants/common/bullet.h"
+#include "variants/common/gegner.h"
+#include "variants/gravity-shooter/state.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "bullet.h"
-#include "extra.h"
-#include "headless.h"
-#include "support/drawn.h"
-#include "support/list_contents.h"
-#include "support/program_run.h"
-#include "support/shooter_run.h"
+#include "platform/headless.h"
+#include "tests/support/drawn.h"
+#include "tests/support/list_contents.h"
+#include "tests/support/program_run.h"
+#include "tests/variants/support/shooter_run.h"
+#include "variants/common/bullet.h"
+#include "variants/common/extra.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include <functional>
 
-#include "headless.h"
-#include "lists.h"
-#include "platform.h"
-#include "program_main.h"
-#include "spieler.h"
-#include "support/program_run.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/program_run.h"
+#include "variants/common/lists.h"
+#include "variants/common/program_main.h"
+#include "variants/common/spieler.h"
 
 namespace variants_testing {
 

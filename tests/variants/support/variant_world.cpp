@@ -1,11 +1,11 @@
-#include "support/variant_world.h"
+#include "tests/variants/support/variant_world.h"
 
 #include <unistd.h>
 
-#include "headless.h"
-#include "lists.h"
-#include "load_time_values.h"
-#include "platform.h"
+#include "common/load_time_values.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "variants/common/lists.h"
 
 namespace variants_testing {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/drawn.h"
+#include "tests/support/drawn.h"
 
 namespace variants_testing {
 

@@ -1,7 +1,7 @@
-#include "support/bomb_run.h"
+#include "tests/variants/bomb-shooter/support/bomb_run.h"
 
-#include "bullet.h"
-#include "headless.h"
+#include "platform/headless.h"
+#include "variants/common/bullet.h"
 
 namespace bomb_testing {
 

@@ -4,8 +4,8 @@
 // scripted at present k is first seen by frame k + 1.
 #pragma once
 
-#include "program_main.h"
-#include "support/program_run.h"
+#include "tests/support/program_run.h"
+#include "variants/common/program_main.h"
 
 namespace bomb_testing {
 
