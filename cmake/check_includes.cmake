@@ -4,11 +4,13 @@
 # program's code (game/, common/, variants/) includes any platform header but
 # platform/platform.h: the rest of platform/ is the platform's own.
 set(bad "")
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(folders assets bench common fuzz game platform soak tests tools variants)
+set(patterns "")
+foreach(folder IN LISTS folders)
+  list(APPEND patterns ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${patterns})
 foreach(source IN LISTS sources)
-  if(source MATCHES "^(build|\\.)")
-    continue()
-  endif()
   file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" name "${line}")
