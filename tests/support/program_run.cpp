@@ -29,55 +29,8 @@ std::string ReadAll(std::FILE* file) {
   return text;
 }
 
-// What a run does in its child process, hooks already combined.
-struct ChildRun {
-  std::function<void()> script;
-  std::function<void(int present)> each_frame;
-  std::function<void()> after_end;
-  int frame_limit = 0;
-  int exit_status = 0;
-  std::string* error_output = nullptr;
-  bool draw_pixels = false;
-};
-
-bool RunInChild(const Program& program, const ChildRun& run) {
-  std::FILE* errors = run.error_output ? std::tmpfile() : nullptr;
-  if (run.error_output && !errors) {
-    ADD_FAILURE() << "cannot make a file for the program's error output";
-    return false;
-  }
-  const int wait_status = WaitStatusOfFreshProcess([&] {
-    alarm(kSecondsLimit);
-    if (errors) dup2(fileno(errors), STDERR_FILENO);
-    if (chdir(program.folder.c_str()) != 0) {
-      ADD_FAILURE() << "cannot enter " << program.folder;
-      return 0;
-    }
-    // The child starts as a copy of this process: back to the program as loaded.
-    common::LoadTimeValues::RestoreAll();
-    platform::headless::DrawPixels(run.draw_pixels);
-    if (run.script) run.script();
-    platform::headless::OnPresent([&](int present) {
-      if (run.each_frame) run.each_frame(present);
-      if (present > run.frame_limit) throw FrameLimitReached{};
-    });
-    try {
-      program.main();
-      ADD_FAILURE() << "the main routine returned instead of ending the program";
-    } catch (const platform::headless::ProgramEnded& end) {
-      if (run.after_end) run.after_end();
-      return end.status;
-    } catch (const FrameLimitReached&) {
-      ADD_FAILURE() << "the program was still running after " << run.frame_limit << " presents";
-    }
-    return 0;
-  });
-
-  if (errors) {
-    *run.error_output = ReadAll(errors);
-    std::fputs(run.error_output->c_str(), stderr);
-    std::fclose(errors);
-  }
+// Whether the child ended with `exit_status`; reports why not.
+bool EndedWith(int wait_status, int exit_status) {
   if (wait_status < 0) {
     ADD_FAILURE() << "cannot start the program's process";
     return false;
@@ -90,8 +43,8 @@ bool RunInChild(const Program& program, const ChildRun& run) {
   }
   const int status = WEXITSTATUS(wait_status);
   if (status == kChildFailed) return false;  // the child has reported its failures
-  if (status != run.exit_status) {
-    ADD_FAILURE() << "the program ended with status " << status << ", expected " << run.exit_status;
+  if (status != exit_status) {
+    ADD_FAILURE() << "the program ended with status " << status << ", expected " << exit_status;
     return false;
   }
   return true;
@@ -100,45 +53,66 @@ bool RunInChild(const Program& program, const ChildRun& run) {
 }  // namespace
 
 Run::Run(const Program& program, int frames)
-    : Run(program, frames, program.Iteration(frames) + program.closing_presents) {}
+    : Run(program, program.Iteration(frames), program.Iteration(frames) + program.closing_presents) {}
 
-Run::Run(const Program& program, int frames, int present_limit)
-    : program_(&program), frames_(frames), present_limit_(present_limit) {}
+Run::Run(const Program& program, int last_present, int present_limit)
+    : program_(&program), last_present_(last_present), present_limit_(present_limit) {}
 
 Run Run::EndedByScript(const Program& program, int present_limit) { return Run(program, 0, present_limit); }
 
 bool Run::Play() const {
+  namespace headless = platform::headless;
   const Program& program = *program_;
-  const int last = frames_ > 0 ? program.Iteration(frames_) : 0;
-  int seen = 0;
-  return RunInChild(program, {
-                                 .script =
-                                     [&] {
-                                       platform::headless::RecordDrawCalls(draw_log != DrawLogging::kOff);
-                                       if (last > 0) {
-                                         if (program.leave_start_up) program.leave_start_up();
-                                         platform::headless::HoldKey(last, platform::kKeyEscape);
-                                       }
-                                       if (script) script();
-                                     },
-                                 .each_frame =
-                                     [&](int present) {
-                                       seen = present;
-                                       if (each_frame) each_frame(present);
-                                       if (draw_log == DrawLogging::kEachFrame) platform::headless::ClearDrawCalls();
-                                     },
-                                 .after_end =
-                                     [&] {
-                                       if (last > 0) {
-                                         EXPECT_GE(seen, last) << "the run ended before its last frame";
-                                       }
-                                       if (after_end) after_end();
-                                     },
-                                 .frame_limit = present_limit_,
-                                 .exit_status = exit_status,
-                                 .error_output = error_output,
-                                 .draw_pixels = draw_pixels,
-                             });
+  const int last = last_present_;
+  std::FILE* errors = error_output ? std::tmpfile() : nullptr;
+  if (error_output && !errors) {
+    ADD_FAILURE() << "cannot make a file for the program's error output";
+    return false;
+  }
+  const int wait_status = WaitStatusOfFreshProcess([&] {
+    alarm(kSecondsLimit);
+    if (errors) dup2(fileno(errors), STDERR_FILENO);
+    if (chdir(program.folder.c_str()) != 0) {
+      ADD_FAILURE() << "cannot enter " << program.folder;
+      return 0;
+    }
+    // The child starts as a copy of this process: back to the program as loaded.
+    common::LoadTimeValues::RestoreAll();
+    headless::DrawPixels(draw_pixels);
+    headless::RecordDrawCalls(draw_log != DrawLogging::kOff);
+    if (last > 0) {
+      if (program.leave_start_up) program.leave_start_up();
+      headless::HoldKey(last, platform::kKeyEscape);
+    }
+    if (script) script();
+    int seen = 0;
+    headless::OnPresent([&](int present) {
+      seen = present;
+      if (each_frame) each_frame(present);
+      if (draw_log == DrawLogging::kEachFrame) headless::ClearDrawCalls();
+      if (present > present_limit_) throw FrameLimitReached{};
+    });
+    try {
+      program.main();
+      ADD_FAILURE() << "the main routine returned instead of ending the program";
+    } catch (const headless::ProgramEnded& end) {
+      if (last > 0) {
+        EXPECT_GE(seen, last) << "the run ended before its last frame";
+      }
+      if (after_end) after_end();
+      return end.status;
+    } catch (const FrameLimitReached&) {
+      ADD_FAILURE() << "the program was still running after " << present_limit_ << " presents";
+    }
+    return 0;
+  });
+
+  if (errors) {
+    *error_output = ReadAll(errors);
+    std::fputs(error_output->c_str(), stderr);
+    std::fclose(errors);
+  }
+  return EndedWith(wait_status, exit_status);
 }
 
 }  // namespace testing_support

@@ -65,10 +65,10 @@ struct Run {
   bool Play() const;
 
  private:
-  Run(const Program& program, int frames, int present_limit);
+  Run(const Program& program, int last_present, int present_limit);
 
   const Program* program_;
-  int frames_;  // 0: the script ends the run
+  int last_present_;  // Escape is held from its end; 0: the script ends the run
   int present_limit_;
 };
 
