@@ -2,6 +2,7 @@
 // by itself, and only a ball's spin turns it.
 #include "variants/common/spieler.h"
 
+#include "variants/common/field.h"
 #include "variants/shooter/gun.h"
 
 namespace variants {
@@ -14,10 +15,10 @@ void tspieler::update() {
   SpinAndFire(*this);
   // Each test sees the position before its own step, so the ship can end up
   // one step beyond the band's edge, and no further.
-  if (KeyDown(kKeyLeft) && x > 150) x = Single(D(x) - 10);
-  if (KeyDown(kKeyRight) && x < 900) x = Single(D(x) + 10);
-  if (KeyDown(kKeyUp) && y > 0) y = Single(D(y) - 10);
-  if (KeyDown(kKeyDown) && y < 768) y = Single(D(y) + 10);
+  if (KeyDown(kKeyLeft) && x > kBand.left) x = Single(D(x) - 10);
+  if (KeyDown(kKeyRight) && x < kBand.right) x = Single(D(x) + 10);
+  if (KeyDown(kKeyUp) && y > kBand.top) y = Single(D(y) - 10);
+  if (KeyDown(kKeyDown) && y < kBand.bottom) y = Single(D(y) + 10);
   ShowAndTakeBalls(*this);
 }
 

@@ -60,9 +60,7 @@ inline void ExpectCounterTexts(int frames, const std::function<std::vector<std::
   run.draw_log = DrawLogging::kEachFrame;
   run.each_frame = [&](int present) {
     if (present == 20) PlaceBall(512, 384);
-    variants::spielerx = 512;
-    variants::spielery = 384;
-    variants::spielerspx = variants::spielerspy = 0;
+    PinPlayer();
     EXPECT_EQ(TextsDrawn(), want(present)) << present;
   };
   ASSERT_TRUE(run.Play());
@@ -133,10 +131,7 @@ inline void ExpectEnemiesLeaveOnlyBeyondTheFarEdge() {
   std::vector<int> removed_in(cases.size(), 0);
   testing_support::Run run(kProgram, kMade + 1026);
   run.each_frame = [&](int present) {
-    variants::spielerx = 512;
-    variants::spielery = 384;
-    variants::spielerspx = 0;
-    variants::spielerspy = 0;
+    PinPlayer();
     if (present == kMade) {
       for (const Case& c : cases) enemies.push_back(PlaceEnemy(c.x, c.y, c.spx, c.spy, 0));
       return;

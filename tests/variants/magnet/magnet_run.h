@@ -46,6 +46,16 @@ inline platform::Ref<variants::textra> PlaceBall(int x, int y) {
   return ball;
 }
 
+// The player held still at the middle of the screen, velocity 0, as a hook
+// between frames does it; an enemy's pull in the next frame is then the
+// player's whole velocity after it.
+inline void PinPlayer() {
+  variants::spielerx = 512;
+  variants::spielery = 384;
+  variants::spielerspx = 0;
+  variants::spielerspy = 0;
+}
+
 // The drawing colour of a call.
 inline void ExpectTint(const platform::DrawCall& call, int red, int green, int blue) {
   EXPECT_EQ(call.state.red, red);

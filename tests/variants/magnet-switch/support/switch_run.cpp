@@ -20,13 +20,6 @@ void SwitchTest::TearDown() {
   }
 }
 
-void PinPlayer() {
-  variants::spielerx = 512;
-  variants::spielery = 384;
-  variants::spielerspx = 0;
-  variants::spielerspy = 0;
-}
-
 platform::Ref<variants::tgegner> MakeEnemy(float x, float y, float spx, float spy, float force, int charge) {
   platform::Ref<variants::tgegner> enemy = variants::tgegner::create(x, y, spx, spy, force);
   enemy->charge = charge;

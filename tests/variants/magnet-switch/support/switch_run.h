@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "tests/support/drawn.h"
 #include "tests/support/program_run.h"
+#include "tests/variants/magnet/magnet_run.h"
 #include "variants/common/gegner.h"
 
 namespace switch_testing {
@@ -33,10 +34,9 @@ class SwitchTest : public ::testing::Test {
   testing_support::Program program_;  // the switch, run in folder_
 };
 
-// The player held still at the middle of the screen, velocity 0, as a hook
-// between frames does it; an enemy's pull in the next frame is then the
-// player's whole velocity after it.
-void PinPlayer();
+// The player held still at the middle of the screen, as in the other magnet
+// programs' tests.
+using magnet_testing::PinPlayer;
 
 // An enemy of the given colour (charge 0 white, 1 black), made as a wave
 // makes one and then given its colour.
