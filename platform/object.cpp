@@ -13,18 +13,27 @@ std::vector<Object*>& Queue() {
   return *queue;
 }
 
-// Never destroyed, like the queue: globals let go of their objects at exit.
-std::unordered_map<const Object*, std::size_t>& Registry() {
-  static auto* registry = new std::unordered_map<const Object*, std::size_t>;
-  return *registry;
-}
-
 std::size_t objects_made = 0;
+std::size_t objects_live = 0;
+Object* newest = nullptr;  // the head of the chain of live objects
 
 }  // namespace
 
-Object::Object() { Registry().emplace(this, objects_made++); }
-Object::~Object() { Registry().erase(this); }
+Object::Object() : older_(newest), made_before_(objects_made++) {
+  if (older_) older_->newer_ = this;
+  newest = this;
+  ++objects_live;
+}
+
+Object::~Object() {
+  if (older_) older_->newer_ = newer_;
+  if (newer_) {
+    newer_->older_ = older_;
+  } else {
+    newest = older_;
+  }
+  --objects_live;
+}
 
 void Object::Release() {
   if (--refs_ == 0 && !queued_) {
@@ -54,9 +63,11 @@ std::size_t CollectUnheld() {
 
 std::size_t PendingCollection() { return Queue().size(); }
 
-std::size_t LiveObjects() { return Registry().size(); }
+std::size_t LiveObjects() { return objects_live; }
 
-const std::unordered_map<const Object*, std::size_t>& LiveObjectRegistry() { return Registry(); }
+void ForEachLiveObject(const std::function<void(const Object*, std::size_t)>& visit) {
+  for (const Object* o = newest; o; o = o->older_) visit(o, o->made_before_);
+}
 
 }  // namespace platform
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -25,8 +25,14 @@ class Object {
 
  private:
   friend std::size_t CollectUnheld();
+  friend void ForEachLiveObject(const std::function<void(const Object*, std::size_t)>& visit);
   int refs_ = 0;
   bool queued_ = false;
+  // Every live object stands in one chain, newest first, so that a soak can
+  // list them without costing the programs more than two links per object.
+  Object* older_ = nullptr;
+  Object* newer_ = nullptr;
+  std::size_t made_before_;  // objects made before this one
 };
 
 // One collection step: destroys every object that nothing holds, including
@@ -39,10 +45,10 @@ std::size_t PendingCollection();
 // Objects made and not yet destroyed, held or not (for tests and soaks).
 std::size_t LiveObjects();
 
-// Every object made and not yet destroyed, by address, with the count of
-// objects made before it: an address that comes back for a later object
-// comes back with a higher count (for soaks).
-const std::unordered_map<const Object*, std::size_t>& LiveObjectRegistry();
+// Visits every object made and not yet destroyed with the count of objects
+// made before it: an address that comes back for a later object comes back
+// with a higher count (for soaks).
+void ForEachLiveObject(const std::function<void(const Object*, std::size_t made_before)>& visit);
 
 template <class T>
 class Ref {

@@ -36,6 +36,7 @@
 #include <exception>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -103,9 +104,10 @@ const char* KindName(DrawCall::Kind kind) {
 // at the first present (the main routine's locals and its start-up); from
 // there every field of a held object and every element of a held list is
 // held too. A field is found by its address: each pointer-sized word of a
-// held object's allocation that is the address of a live object (objects
-// are made by New, on the heap). A live object not found is held by nothing
-// the program keeps.
+// held object's allocation past its Object part (whose links chain every
+// live object) that is the address of a live object (objects are made by
+// New, on the heap). A live object not found is held by nothing the program
+// keeps.
 class Census {
  public:
   struct Count {
@@ -114,18 +116,19 @@ class Census {
   };
 
   Count Take() {
-    const auto& live = platform::LiveObjectRegistry();
+    live_.clear();
+    platform::ForEachLiveObject([this](const platform::Object* o, std::size_t made) { live_.emplace(o, made); });
     if (!started_) {
       started_ = true;
-      start_up_.assign(live.begin(), live.end());
+      start_up_.assign(live_.begin(), live_.end());
     }
     marked_.clear();
     // The globals and the start-up objects, with the lists they hold still
     // closed, then what those lists hold.
     for (const platform::Object* o : common::LoadTimeValues::HeldObjects()) Reach(o);
     for (const auto& [o, made] : start_up_) {
-      const auto found = live.find(o);
-      if (found != live.end() && found->second == made) Reach(o);
+      const auto found = live_.find(o);
+      if (found != live_.end() && found->second == made) Reach(o);
     }
     std::vector<const platform::TList*> lists;
     Drain(&lists);
@@ -148,7 +151,6 @@ class Census {
   // Follows the pending objects' fields; a list met is opened at once, or,
   // with closed_lists given, kept there for later.
   void Drain(std::vector<const platform::TList*>* closed_lists) {
-    const auto& live = platform::LiveObjectRegistry();
     while (!pending_.empty()) {
       const platform::Object* o = pending_.back();
       pending_.pop_back();
@@ -161,15 +163,16 @@ class Census {
       }
       const auto* bytes = reinterpret_cast<const unsigned char*>(o);
       const std::size_t size = malloc_usable_size(const_cast<platform::Object*>(o));
-      for (std::size_t at = sizeof(void*); at + sizeof(void*) <= size; at += sizeof(void*)) {
+      for (std::size_t at = sizeof(platform::Object); at + sizeof(void*) <= size; at += sizeof(void*)) {
         const platform::Object* field = nullptr;
         std::memcpy(&field, bytes + at, sizeof field);
-        if (live.contains(field)) Reach(field);
+        if (live_.contains(field)) Reach(field);
       }
     }
   }
 
   bool started_ = false;
+  std::unordered_map<const platform::Object*, std::size_t> live_;          // address, objects made before
   std::vector<std::pair<const platform::Object*, std::size_t>> start_up_;  // address, objects made before
   std::unordered_set<const platform::Object*> marked_;
   std::vector<const platform::Object*> pending_;
