@@ -23,9 +23,6 @@
 namespace platform::raster {
 namespace {
 
-// The filter tables, reused from draw to draw (raster_scratch.h).
-using Tables = AlignedTables;
-
 // Whether footprints step one texel at a time with no fraction.
 bool OneToOne(const std::vector<Footprint>& footprints) {
   for (std::size_t i = 0; i < footprints.size(); ++i) {
@@ -76,8 +73,8 @@ bool AnyAtLeast(const std::uint32_t* texels, std::uint32_t least) {
 }
 
 template <BlendKind kKind, typename V>
-void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
-          const Ink ink) {
+void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+          const AlignedTables& tables, const Ink ink) {
   constexpr int kStep = kPixelsIn<V>;
   const int first = tables.columns[0].index;    // padded texel column under pixel column columns.begin
   const int shift = first - 1 - columns.begin;  // the picture column under pixel column px is px + shift
@@ -114,7 +111,7 @@ void Copy(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pix
   }
 }
 
-void PrepareRuns(Tables& tables) {
+void PrepareRuns(AlignedTables& tables) {
   const std::size_t n = tables.columns.size();
   tables.runs.clear();
   tables.weights.resize(4 * n);
@@ -139,7 +136,7 @@ V WeightsFrom(const std::uint16_t* weights, int i) {
 
 // The tables' runs (PrepareRuns) must be ready.
 template <BlendKind kKind, typename V>
-void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, Tables& tables,
+void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, AlignedTables& tables,
                const Ink ink) {
   const int first = std::min(tables.runs.front().index, tables.runs.back().index);
   const int last = std::max(tables.runs.front().index, tables.runs.back().index) + 1;
@@ -152,7 +149,7 @@ void Magnified(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns
     LerpRowsInto(texels.padded.data() + static_cast<std::ptrdiff_t>(fy.index) * texels.stride + first, texels.stride,
                  last - first + 1, fy.frac, filtered);
     std::uint32_t* pixels = frame.Row(rows.begin + r) + columns.begin;
-    for (const Tables::Run& run : tables.runs) {
+    for (const AlignedTables::Run& run : tables.runs) {
       const std::uint32_t* pair = filtered + (run.index - first);
       if (pair[0] < ink.unseen_below && pair[1] < ink.unseen_below) continue;
       const Lanes both = WidenTwo(pair);
@@ -192,8 +189,8 @@ PixelSpan VisibleColumns(const RasterTexels& texels, int y, int first, int count
 }
 
 template <BlendKind kKind, typename V>
-void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
-           const Ink ink) {
+void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+           const AlignedTables& tables, const Ink ink) {
   constexpr int kStep = kPixelsIn<V>;
   const int stride = texels.stride;
   const int first = tables.columns[0].index;
@@ -226,8 +223,8 @@ void Shift(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, Pi
 }
 
 template <BlendKind kKind>
-void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows, const Tables& tables,
-            const Ink ink) {
+void Direct(FrameBuffer& frame, const RasterTexels& texels, PixelSpan columns, PixelSpan rows,
+            const AlignedTables& tables, const Ink ink) {
   const int stride = texels.stride;
   const int n = columns.Size();
   for (int r = 0; r < rows.Size(); ++r) {
@@ -259,7 +256,7 @@ void DrawAlignedAs(FrameBuffer& frame, const RasterTexels& texels, const Placeme
   const PixelSpan rows = placement.CoveredRows(reach, frame.height);
   if (columns.Empty() || rows.Empty()) return;
 
-  Tables& tables = state.raster.aligned;
+  AlignedTables& tables = state.raster.aligned;
   const LaneWidths lanes = state.lanes;
   tables.columns.resize(static_cast<std::size_t>(columns.Size()));
   for (int i = 0; i < columns.Size(); ++i) {

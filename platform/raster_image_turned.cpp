@@ -29,9 +29,10 @@
 // A step of n pixels (n = 2, 4 or 8) loads, for each pixel, its footprint's
 // two texel pairs (top and bottom row), blends the rows by the fraction of
 // V and then the columns by that of U, each rounded to 8 bits as Bilinear
-// does: the same arithmetic lane by lane, so the same samples. Pixels of the
-// last step past the row's end read the last pixel's footprint and are not
-// stored.
+// does: the same arithmetic lane by lane, so the same samples. At eight a
+// step a row ends with one masked step, whose pixels past the end read the
+// last pixel's footprint and are not stored; at two and four the pixels left
+// are drawn one at a time.
 #include <type_traits>
 #include <vector>
 
@@ -70,7 +71,7 @@ template <int kCount>
 bool AnyPairVisible(const Pairs<kCount>& top, const Pairs<kCount>& bottom) {
   FourPixels any = top.two[0] | bottom.two[0];
   for (int q = 1; q < kCount / 2; ++q) any |= top.two[q] | bottom.two[q];
-  const auto words = reinterpret_cast<CoordinatesOf<Lanes>>(any & 0xff000000u);
+  const auto words = reinterpret_cast<VectorOf<std::uint64_t, 2>>(any & 0xff000000u);
   return (words[0] | words[1]) != 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/frame_buffer.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -40,40 +41,49 @@ TEST(FrameScaler, FitsTheFrameCentredWithBlackBarsAndNearestPixels) {
       {1024, 768, 800, 600, {0, 0, 800, 600}},        // smaller
       {7, 3, 10, 10, {0, 3, 10, 4}},
   };
-  for (const ScaleCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.frame_w) + "x" + std::to_string(c.frame_h) + " on " + std::to_string(c.screen_w) +
-                 "x" + std::to_string(c.screen_h));
-    const platform::ScreenRect fit = platform::FitCentred(c.frame_w, c.frame_h, c.screen_w, c.screen_h);
-    EXPECT_EQ(fit.x, c.fit.x);
-    EXPECT_EQ(fit.y, c.fit.y);
-    EXPECT_EQ(fit.w, c.fit.w);
-    EXPECT_EQ(fit.h, c.fit.h);
+  // Both forms of a row: eight pixels a shuffle where the processor has it,
+  // and one at a time.
+  bool& wide = platform::State().lanes.wide;
+  const bool has_wide = wide;
+  for (const bool eights : {false, true}) {
+    if (eights && !has_wide) continue;
+    wide = eights;
+    for (const ScaleCase& c : cases) {
+      SCOPED_TRACE(std::to_string(c.frame_w) + "x" + std::to_string(c.frame_h) + " on " + std::to_string(c.screen_w) +
+                   "x" + std::to_string(c.screen_h) + (eights ? ", eight at a time" : ", one at a time"));
+      const platform::ScreenRect fit = platform::FitCentred(c.frame_w, c.frame_h, c.screen_w, c.screen_h);
+      EXPECT_EQ(fit.x, c.fit.x);
+      EXPECT_EQ(fit.y, c.fit.y);
+      EXPECT_EQ(fit.w, c.fit.w);
+      EXPECT_EQ(fit.h, c.fit.h);
 
-    const FrameBuffer frame = Numbered(c.frame_w, c.frame_h);
-    const int stride = c.screen_w + 3;  // past each row: memory that is not the screen's
-    std::vector<std::uint32_t> screen(static_cast<std::size_t>(stride) * c.screen_h, kUntouched);
-    platform::FrameScaler scaler;
-    for (int round = 0; round < 2; ++round) {  // the second time from its tables
-      scaler.Scale(frame, screen.data(), c.screen_w, c.screen_h, stride);
-      int wrong = 0;
-      for (int y = 0; y < c.screen_h; ++y) {
-        for (int x = 0; x < stride; ++x) {
-          std::uint32_t expected = kUntouched;
-          if (x < c.screen_w) expected = kBlack;
-          if (x >= fit.x && x < fit.x + fit.w && y >= fit.y && y < fit.y + fit.h) {
-            // The frame pixel under the screen pixel's centre.
-            const auto fx = static_cast<int>(std::floor((x - fit.x + 0.5) * c.frame_w / fit.w));
-            const auto fy = static_cast<int>(std::floor((y - fit.y + 0.5) * c.frame_h / fit.h));
-            expected = frame.At(fx, fy);
+      const FrameBuffer frame = Numbered(c.frame_w, c.frame_h);
+      const int stride = c.screen_w + 3;  // past each row: memory that is not the screen's
+      std::vector<std::uint32_t> screen(static_cast<std::size_t>(stride) * c.screen_h, kUntouched);
+      platform::FrameScaler scaler;
+      for (int round = 0; round < 2; ++round) {  // the second time from its tables
+        scaler.Scale(frame, screen.data(), c.screen_w, c.screen_h, stride);
+        int wrong = 0;
+        for (int y = 0; y < c.screen_h; ++y) {
+          for (int x = 0; x < stride; ++x) {
+            std::uint32_t expected = kUntouched;
+            if (x < c.screen_w) expected = kBlack;
+            if (x >= fit.x && x < fit.x + fit.w && y >= fit.y && y < fit.y + fit.h) {
+              // The frame pixel under the screen pixel's centre.
+              const auto fx = static_cast<int>(std::floor((x - fit.x + 0.5) * c.frame_w / fit.w));
+              const auto fy = static_cast<int>(std::floor((y - fit.y + 0.5) * c.frame_h / fit.h));
+              expected = frame.At(fx, fy);
+            }
+            const std::uint32_t got = screen[static_cast<std::size_t>(y) * stride + x];
+            if (got != expected && ++wrong <= 3)
+              ADD_FAILURE() << "screen (" << x << ", " << y << ") is " << std::hex << got << ", not " << expected;
           }
-          const std::uint32_t got = screen[static_cast<std::size_t>(y) * stride + x];
-          if (got != expected && ++wrong <= 3)
-            ADD_FAILURE() << "screen (" << x << ", " << y << ") is " << std::hex << got << ", not " << expected;
         }
+        ASSERT_EQ(wrong, 0) << "round " << round;
       }
-      ASSERT_EQ(wrong, 0) << "round " << round;
     }
   }
+  wide = has_wide;
 }
 
 TEST(FrameBufferTest, DrawsIntoBorrowedMemoryAndTakesThePictureBack) {
