@@ -5,7 +5,6 @@
 #include <X11/Xlib.h>
 
 #include <array>
-#include <string>
 
 #include "platform/display_loss.h"
 #include "platform/fatal_exit.h"
@@ -21,8 +20,8 @@ namespace {
   std::array<char, 256> what{};
   XGetErrorText(display, error->error_code, what.data(), static_cast<int>(what.size()));
   FatalLine line;
-  line << "kelvarion: the X server refused a request: " << what.data() << " (request "
-       << std::to_string(error->request_code) << ")";
+  line << "kelvarion: the X server refused a request: " << what.data() << " (request " << unsigned{error->request_code}
+       << ")";
   AbandonWithLine(line.Finished());
 }
 

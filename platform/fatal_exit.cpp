@@ -35,6 +35,16 @@ FatalLine& FatalLine::operator<<(std::string_view text) {
   return *this;
 }
 
+FatalLine& FatalLine::AppendNumber(unsigned long long number) {
+  std::array<char, 20> digits;  // the most an unsigned 64-bit number has
+  std::size_t first = digits.size();
+  do {
+    digits[--first] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  return *this << std::string_view(digits.data() + first, digits.size() - first);
+}
+
 std::string_view FatalLine::Finished() {
   text_[size_] = '\n';
   return {text_.data(), size_ + 1};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -13,9 +14,14 @@ namespace platform {
 class FatalLine {
  public:
   FatalLine& operator<<(std::string_view text);
+  // An unsigned number in decimal.
+  template <std::unsigned_integral Number>
+  requires(!std::same_as<Number, bool>) FatalLine& operator<<(Number number) { return AppendNumber(number); }
   std::string_view Finished();  // the text so far with its newline
 
  private:
+  FatalLine& AppendNumber(unsigned long long number);
+
   static constexpr std::size_t kCapacity = 8192;
   std::array<char, kCapacity> text_{};
   std::size_t size_ = 0;

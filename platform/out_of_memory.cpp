@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -78,10 +77,8 @@ void RefuseToStartWithoutRoom() {
   std::uint64_t limit = TightLimit(RLIMIT_AS, held.address_space);
   if (limit == 0) limit = TightLimit(RLIMIT_DATA, held.data);
   if (limit == 0) return;
-  char mebibytes[32];
-  std::snprintf(mebibytes, sizeof mebibytes, "%llu", static_cast<unsigned long long>(limit >> 20));
   FatalLine line;
-  line << "kelvarion: out of memory: limited to " << mebibytes << " MiB";
+  line << "kelvarion: out of memory: limited to " << (limit >> 20) << " MiB";
   ExitWithLine(line.Finished());
 }
 

@@ -15,9 +15,7 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <bit>
-#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -141,10 +139,6 @@ class ReadStructs {
   png_infop info_ = nullptr;
 };
 
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
 std::string TooLarge(std::uint32_t width, std::uint32_t height) {
   return "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
 }
@@ -154,10 +148,9 @@ std::string TooLarge(std::uint32_t width, std::uint32_t height) {
 bool HeaderSizeAcceptable(const std::uint8_t* bytes, std::size_t size, std::string& reason) {
   constexpr std::size_t kSizeEnd = kSignatureSize + 16;  // length, type, width, height
   if (size < kSizeEnd || std::memcmp(bytes + kSignatureSize + 4, "IHDR", 4) != 0) return true;
-  const std::uint32_t width = BigEndian32(bytes + kSignatureSize + 8);
-  const std::uint32_t height = BigEndian32(bytes + kSignatureSize + 12);
-  if (width <= kMaxPictureSide && height <= kMaxPictureSide) return true;
-  reason = TooLarge(width, height);
+  const PngHeader header = ParsePngHeader(bytes + kSignatureSize + 8, size - (kSignatureSize + 8));
+  if (header.width <= kMaxPictureSide && header.height <= kMaxPictureSide) return true;
+  reason = TooLarge(header.width, header.height);
   return false;
 }
 
@@ -166,14 +159,12 @@ bool HeaderSizeAcceptable(const std::uint8_t* bytes, std::size_t size, std::stri
 // no data compresses better than deflate's best. Refusing here keeps a tiny
 // file that claims a huge picture from costing the huge picture's texels.
 bool DataCanHoldPicture(const std::uint8_t* bytes, std::size_t size) {
-  constexpr std::size_t kHeaderEnd = kSignatureSize + 8 + 13;  // length, type, IHDR data
+  constexpr std::size_t kHeaderEnd = kSignatureSize + 8 + kHeaderDataSize;  // length, type, IHDR data
   // Anything else wrong with the header is libpng's to report.
   if (size < kHeaderEnd || std::memcmp(bytes + kSignatureSize + 4, "IHDR", 4) != 0) return true;
-  const std::uint64_t width = BigEndian32(bytes + kSignatureSize + 8);
-  const std::uint64_t height = BigEndian32(bytes + kSignatureSize + 12);
-  if (width > kMaxPictureSide || height > kMaxPictureSide) return true;
-  const unsigned bits = StoredBitsPerPixel(bytes[kSignatureSize + 16], bytes[kSignatureSize + 17]);
-  const std::uint64_t fewest = height * (1 + width * bits / 8);
+  const PngHeader header = ParsePngHeader(bytes + kSignatureSize + 8);
+  if (header.width > kMaxPictureSide || header.height > kMaxPictureSide) return true;
+  const std::uint64_t fewest = FilteredImageBytes(header.width, header.height, header.BitsPerPixel(), false);
   return fewest <= std::uint64_t{size} * kMaxDeflateRatio;
 }
 
@@ -185,8 +176,7 @@ bool ChunksWithinLimit(const std::uint8_t* bytes, std::size_t size, std::string&
     const char* type = reinterpret_cast<const char*>(bytes + at + 4);
     if (std::memcmp(type, "IEND", 4) == 0) break;
     if (length > kMaxChunkBytes && std::memcmp(type, "IDAT", 4) != 0) {
-      const bool named =
-          std::all_of(type, type + 4, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      const bool named = ChunkTypeValid(bytes + at + 4);
       reason = "corrupt PNG data: " + (named ? std::string(type, 4) : std::string("a")) + " chunk of " +
                std::to_string(length) + " bytes";
       return false;

@@ -2,6 +2,7 @@
 // png_codec.cpp.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,41 @@ constexpr unsigned StoredBitsPerPixel(unsigned depth, unsigned colour_type) {
     default:
       return 0;
   }
+}
+
+// The 32-bit number stored most significant byte first at `p`, as every
+// length and size in a PNG is.
+constexpr std::uint32_t BigEndian32(const std::uint8_t* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// A chunk type is four ASCII letters; libpng refuses anything else.
+constexpr bool ChunkTypeValid(const std::uint8_t* type) {
+  return std::all_of(type, type + 4, [](std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// The data of a header chunk (IHDR): the size of the picture and how its
+// pixels are stored.
+inline constexpr std::size_t kHeaderDataSize = 13;
+
+struct PngHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint8_t bit_depth = 0;
+  std::uint8_t colour_type = 0;
+  std::uint8_t interlace = 0;
+
+  // StoredBitsPerPixel of the depth and colour type: 0 for a pair libpng refuses.
+  constexpr unsigned BitsPerPixel() const { return StoredBitsPerPixel(bit_depth, colour_type); }
+};
+
+// The header chunk's data at `data`, of which the first `available` bytes
+// are there; bytes past them read as 0, so a header cut short still gives
+// the fields it holds.
+constexpr PngHeader ParsePngHeader(const std::uint8_t* data, std::size_t available = kHeaderDataSize) {
+  std::uint8_t d[kHeaderDataSize] = {};
+  std::copy_n(data, std::min(available, kHeaderDataSize), d);
+  return {BigEndian32(d), BigEndian32(d + 4), d[8], d[9], d[12]};
 }
 
 // The filtered rows a picture's image data inflates to: a filter byte and

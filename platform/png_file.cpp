@@ -12,19 +12,9 @@ namespace {
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kChunkFraming = 8;  // length and type; the CRC follows the data
 constexpr std::size_t kCrcSize = 4;
-constexpr std::size_t kHeaderDataSize = 13;
 constexpr std::size_t kPieceSize = std::size_t{64} << 10;
 
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
 bool TypeIs(const std::uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
-
-// A chunk type is four ASCII letters; libpng refuses anything else.
-bool TypeValid(const std::uint8_t* type) {
-  return std::all_of(type, type + 4, [](std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-}
 
 class ChunkReader {
  public:
@@ -59,19 +49,18 @@ class ChunkReader {
 // libpng would accept for a picture we decode: then nothing more is read.
 std::uint64_t AllowedBytes(const std::uint8_t* chunk) {
   if (BigEndian32(chunk) != kHeaderDataSize || !TypeIs(chunk + 4, "IHDR")) return 0;
-  const std::uint8_t* data = chunk + kChunkFraming;
-  const std::uint32_t width = BigEndian32(data);
-  const std::uint32_t height = BigEndian32(data + 4);
-  const unsigned bits = StoredBitsPerPixel(data[8], data[9]);
-  const std::uint8_t interlace = data[12];
-  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return 0;
-  if (bits == 0 || interlace > 1) return 0;
-  return MaxPngBytes(width, height, bits, interlace == 1);
+  const PngHeader header = ParsePngHeader(chunk + kChunkFraming);
+  const unsigned bits = header.BitsPerPixel();
+  if (header.width == 0 || header.height == 0 || header.width > kMaxPictureSide || header.height > kMaxPictureSide)
+    return 0;
+  if (bits == 0 || header.interlace > 1) return 0;
+  return MaxPngBytes(header.width, header.height, bits, header.interlace == 1);
 }
 
 std::string TooMuchData(const std::uint8_t* header_data) {
-  return "corrupt PNG data: more data than a " + std::to_string(BigEndian32(header_data)) + " x " +
-         std::to_string(BigEndian32(header_data + 4)) + " picture can need";
+  const PngHeader header = ParsePngHeader(header_data);
+  return "corrupt PNG data: more data than a " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+         " picture can need";
 }
 
 }  // namespace
@@ -95,7 +84,7 @@ bool ReadPng(ByteSource& source, std::vector<std::uint8_t>& bytes, std::string& 
     const std::uint8_t* chunk = bytes.data() + bytes.size() - kChunkFraming;
     const std::uint32_t length = BigEndian32(chunk);
     const bool end = TypeIs(chunk + 4, "IEND");
-    if (!TypeValid(chunk + 4) || (!TypeIs(chunk + 4, "IDAT") && length > kMaxChunkBytes)) return true;
+    if (!ChunkTypeValid(chunk + 4) || (!TypeIs(chunk + 4, "IDAT") && length > kMaxChunkBytes)) return true;
     if (bytes.size() + std::uint64_t{length} + kCrcSize > allowed) {
       reason = TooMuchData(bytes.data() + sizeof kSignature + kChunkFraming);
       return false;
