@@ -164,7 +164,8 @@ bool DataCanHoldPicture(const std::uint8_t* bytes, std::size_t size) {
   if (size < kHeaderEnd || std::memcmp(bytes + kSignatureSize + 4, "IHDR", 4) != 0) return true;
   const PngHeader header = ParsePngHeader(bytes + kSignatureSize + 8);
   if (header.width > kMaxPictureSide || header.height > kMaxPictureSide) return true;
-  const std::uint64_t fewest = FilteredImageBytes(header.width, header.height, header.BitsPerPixel(), false);
+  const std::uint64_t fewest =
+      std::uint64_t{header.height} * (1 + std::uint64_t{header.width} * header.BitsPerPixel() / 8);
   return fewest <= std::uint64_t{size} * kMaxDeflateRatio;
 }
 
